@@ -1,0 +1,22 @@
+// An option button of a group, as classic dialog managers have it: it announces Click when it
+// becomes the selected button of its group, and when it receives the keyboard focus while no
+// button of its group is selected, it becomes the selected one.
+#pragma once
+
+#include <QRadioButton>
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool groupHasSelection() const;
+};

@@ -1,0 +1,457 @@
+// The window as the user meets it: layout, fonts and fit, force selection, keyboard, start
+// and quit. Runs headless on the offscreen platform.
+#include "forcetable.h"
+#include "form1.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The layout is drawn up in twips, 15 to a pixel at 96 dots per inch.
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QString text(std::u8string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+const QColor darkBlue(0, 0, 128);
+
+QImage bannerFile(int force)
+{
+    return QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage picture(const QLabel *imageBox)
+{
+    return imageBox->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> window;
+    const Ui::Form1 &ui() const { return window->controls(); }
+
+    QWidget *control(const QString &name) const
+    {
+        return name == u"Form1" ? window.get() : window->findChild<QWidget *>(name);
+    }
+
+    void showWindow()
+    {
+        window = std::make_unique<Form1>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QList<OptionButton *> forceButtons() const
+    {
+        return {ui().Option0, ui().Option1, ui().Option2,  ui().Option3, ui().Option4,
+                ui().Option5, ui().Option6, ui().Option7,  ui().Option8, ui().Option9,
+                ui().Option10, ui().Option11, ui().Option12};
+    }
+
+    QList<QLabel *> bannerHolders() const
+    {
+        return {ui().imgSt0, ui().imgSt1, ui().imgSt2,  ui().imgSt3,  ui().imgSt4,
+                ui().imgSt5, ui().imgSt6, ui().imgSt7,  ui().imgSt8,  ui().imgSt9,
+                ui().imgSt10, ui().imgSt11, ui().imgSt12};
+    }
+
+    QList<QLabel *> valueLabels() const
+    {
+        return {ui().Label3, ui().Label4, ui().Label5, ui().Label6, ui().Label7};
+    }
+
+    // The window shows force N: its banner and its row, every holder hidden with its picture.
+    void verifyShows(int force) const
+    {
+        QCOMPARE(picture(ui().imgBeaufort), bannerFile(force));
+        const ForceRow &row = forceTable[force];
+        const QStringList expected{text(row.description), text(row.waveHeight),
+                                   text(row.seaState), text(row.metresPerSecond),
+                                   text(row.knots)};
+        QStringList shown;
+        for (const QLabel *label : valueLabels())
+            shown << label->text();
+        QCOMPARE(shown, expected);
+        for (int n = 0; n < 13; ++n) {
+            QVERIFY(!bannerHolders()[n]->isVisible());
+            QCOMPARE(picture(bannerHolders()[n]), bannerFile(n));
+        }
+    }
+
+    void clickForce(int force) const
+    {
+        QTest::mouseClick(forceButtons()[force], Qt::LeftButton, {}, QPoint(8, 12));
+    }
+
+private slots:
+    void init() { showWindow(); }
+    void cleanup() { window.reset(); }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const QString &name, const QString &container, int left, int top,
+                            int width, int height) {
+            QTest::newRow(qPrintable(name)) << name << container << QRect(left, top, width, height);
+        };
+        row(u"Frame6"_qs, u"Form1"_qs, 7920, 6000, 2200, 1000);
+        row(u"Label7"_qs, u"Frame6"_qs, 240, 360, 1800, 450);
+        row(u"Frame5"_qs, u"Form1"_qs, 5400, 6000, 2200, 1000);
+        row(u"Label6"_qs, u"Frame5"_qs, 240, 360, 1800, 450);
+        row(u"Command1"_qs, u"Form1"_qs, 2895, 7440, 4695, 495);
+        row(u"Frame4"_qs, u"Form1"_qs, 2880, 6000, 2200, 1000);
+        row(u"Label5"_qs, u"Frame4"_qs, 240, 360, 1800, 450);
+        row(u"Frame3"_qs, u"Form1"_qs, 360, 6000, 2200, 1000);
+        row(u"Label4"_qs, u"Frame3"_qs, 240, 360, 1800, 450);
+        row(u"Frame2"_qs, u"Form1"_qs, 375, 4200, 9735, 1455);
+        row(u"Label3"_qs, u"Frame2"_qs, 240, 360, 9300, 975);
+        row(u"Frame1"_qs, u"Form1"_qs, 525, 1560, 9765, 975);
+        for (int force = 12; force >= 0; --force)
+            row(u"Option%1"_qs.arg(force), u"Frame1"_qs, 360 + 720 * force, 360, 615, 375);
+        row(u"Label8"_qs, u"Form1"_qs, 3540, 1080, 3735, 255);
+        row(u"imgBeaufort"_qs, u"Form1"_qs, 2085, 2760, 6300, 1200);
+        for (int force : {8, 9, 0, 7, 6, 10, 3, 11, 12, 4, 1, 2, 5}) {
+            const bool right = force == 1 || force == 2 || force == 8 || force == 12;
+            row(u"imgSt%1"_qs.arg(force), u"Form1"_qs, right ? 3840 : 3720, 2880, 6300, 1200);
+        }
+        row(u"Label2"_qs, u"Form1"_qs, 3060, 720, 4695, 255);
+        row(u"Image1"_qs, u"Form1"_qs, 9000, 120, 1155, 1155);
+        row(u"Label1"_qs, u"Form1"_qs, 2400, 120, 6015, 495);
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, twips);
+        const QWidget *widget = control(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), control(container));
+        QCOMPARE(widget->geometry(),
+                 QRect(twipsToPixels(twips.left()), twipsToPixels(twips.top()),
+                       twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+    }
+
+    // The rows of the layout table above, read back in the order Qt created the controls.
+    void creationOrder()
+    {
+        QStringList created;
+        const std::function<void(const QWidget *)> walk = [&](const QWidget *parent) {
+            for (const QObject *child : parent->children())
+                if (const auto *widget = qobject_cast<const QWidget *>(child)) {
+                    created << widget->objectName();
+                    walk(widget);
+                }
+        };
+        walk(window.get());
+        const QStringList expected = {
+            u"Frame6"_qs,   u"Label7"_qs,  u"Frame5"_qs,  u"Label6"_qs,   u"Command1"_qs,
+            u"Frame4"_qs,   u"Label5"_qs,  u"Frame3"_qs,  u"Label4"_qs,   u"Frame2"_qs,
+            u"Label3"_qs,   u"Frame1"_qs,  u"Option12"_qs, u"Option11"_qs, u"Option10"_qs,
+            u"Option9"_qs,  u"Option8"_qs, u"Option7"_qs, u"Option6"_qs,  u"Option5"_qs,
+            u"Option4"_qs,  u"Option3"_qs, u"Option2"_qs, u"Option1"_qs,  u"Option0"_qs,
+            u"Label8"_qs,   u"imgBeaufort"_qs, u"imgSt8"_qs, u"imgSt9"_qs, u"imgSt0"_qs,
+            u"imgSt7"_qs,   u"imgSt6"_qs,  u"imgSt10"_qs, u"imgSt3"_qs,   u"imgSt11"_qs,
+            u"imgSt12"_qs,  u"imgSt4"_qs,  u"imgSt1"_qs,  u"imgSt2"_qs,   u"imgSt5"_qs,
+            u"Label2"_qs,   u"Image1"_qs,  u"Label1"_qs};
+        QCOMPARE(created, expected);
+    }
+
+    void fixedWindow()
+    {
+        QCOMPARE(window->windowTitle(), u"Merivald - Quorvanek"_qs);
+        QCOMPARE(window->size(), QSize(702, 542));
+        QCOMPARE(window->minimumSize(), QSize(702, 542));
+        QCOMPARE(window->maximumSize(), QSize(702, 542));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        for (Qt::WindowType wanted : {Qt::CustomizeWindowHint, Qt::WindowTitleHint,
+                                      Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                      Qt::MSWindowsFixedSizeDialogHint})
+            QVERIFY(flags.testFlag(wanted));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+        // What a window manager makes of the size hints is shown on a real X server.
+        window->resize(900, 700);
+        QCOMPARE(window->size(), QSize(702, 542));
+
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frame1") << u"Frame1"_qs << u"Windstärke in Beaufort"_qs;
+        QTest::newRow("Frame2") << u"Frame2"_qs << u"Charakteristik der Wellen nach Petersen"_qs;
+        QTest::newRow("Frame3") << u"Frame3"_qs << u"Wellenhöhe in Meter"_qs;
+        QTest::newRow("Frame4") << u"Frame4"_qs << u"Seegang nach Petersen"_qs;
+        QTest::newRow("Frame5") << u"Frame5"_qs << u"Windgeschw. im m/sec."_qs;
+        QTest::newRow("Frame6") << u"Frame6"_qs << u"Windgeschw. in Knoten"_qs;
+        QTest::newRow("Label1") << u"Label1"_qs << u"Quorvanek - Merivald"_qs;
+        QTest::newRow("Command1") << u"Command1"_qs << u"Programm b&eenden"_qs;
+        for (int force = 0; force <= 12; ++force)
+            QTest::newRow(qPrintable(u"Option%1"_qs.arg(force)))
+                << u"Option%1"_qs.arg(force) << QString::number(force);
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        const QWidget *widget = control(name);
+        if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            QCOMPARE(frame->title(), caption);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            QCOMPARE(button->text(), caption);
+        else
+            QCOMPARE(qobject_cast<const QLabel *>(widget)->text(), caption);
+    }
+
+    void labelStyle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("blue");
+        QTest::newRow("heading") << u"Label1"_qs << u"Times New Roman"_qs << 21.75 << true;
+        QTest::newRow("credit line") << u"Label2"_qs << QString() << 0.0 << false;
+        for (int n = 3; n <= 7; ++n)
+            QTest::newRow(qPrintable(u"Label%1"_qs.arg(n)))
+                << u"Label%1"_qs.arg(n) << u"MS Sans Serif"_qs << 12.0 << true;
+        QTest::newRow("web address") << u"Label8"_qs << QString() << 0.0 << false;
+    }
+    void labelStyle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, blue);
+        const auto *label = qobject_cast<const QLabel *>(control(name));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(label->palette().color(QPalette::WindowText) == darkBlue, blue);
+        if (!family.isEmpty()) {
+            QCOMPARE(label->font().family(), family);
+            QCOMPARE(label->font().pointSizeF(), points);
+            QVERIFY(label->font().bold());
+            QVERIFY(!label->font().italic() && !label->font().underline());
+        }
+    }
+
+    // Each text fits its label in the font that is actually drawn: the descriptions in three
+    // lines, every other text on one line.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        for (int force = 0; force <= 12; ++force) {
+            const ForceRow &row = forceTable[force];
+            const auto add = [force](const char *label, std::u8string_view t, int lines) {
+                QTest::addRow("%s force %d", label, force) << QString::fromLatin1(label)
+                                                           << text(t) << lines;
+            };
+            add("Label3", row.description, 3);
+            add("Label4", row.waveHeight, 1);
+            add("Label5", row.seaState, 1);
+            add("Label6", row.metresPerSecond, 1);
+            add("Label7", row.knots, 1);
+        }
+        QTest::newRow("heading") << u"Label1"_qs << QString() << 1;
+        QTest::newRow("credit line") << u"Label2"_qs << QString() << 1;
+        QTest::newRow("web address") << u"Label8"_qs << QString() << 1;
+    }
+    void textsFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        auto *label = qobject_cast<QLabel *>(control(name));
+        if (!text.isEmpty())
+            label->setText(text);
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(QRect(QPoint(), label->size()),
+                                                  Qt::TextWordWrap | Qt::AlignHCenter,
+                                                  label->text());
+        QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+        QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+        QVERIFY2(needed.height() < (lines + 1) * metrics.lineSpacing(), qPrintable(label->text()));
+        QVERIFY(label->text().contains(u"1.00") == (name == u"Label2"));
+    }
+
+    // The faces that stand in for the classic ones where those are missing.
+    void substituteFaces()
+    {
+        const QString heading = QFontInfo(ui().Label1->font()).family();
+        const QString value = QFontInfo(ui().Label3->font()).family();
+        QVERIFY2(heading == u"Times New Roman" || heading == u"Liberation Serif",
+                 qPrintable(heading));
+        QVERIFY2(value == u"MS Sans Serif" || value == u"Liberation Sans", qPrintable(value));
+    }
+
+    // Built, before the first show: every holder hidden, nothing shown yet.
+    void holdersHiddenBeforeShow()
+    {
+        const Form1 built;
+        const Ui::Form1 &c = built.controls();
+        for (const QLabel *holder : {c.imgSt0, c.imgSt1, c.imgSt2, c.imgSt3, c.imgSt4, c.imgSt5,
+                                     c.imgSt6, c.imgSt7, c.imgSt8, c.imgSt9, c.imgSt10,
+                                     c.imgSt11, c.imgSt12})
+            QVERIFY(holder->isHidden());
+        QVERIFY(c.imgBeaufort->pixmap().isNull());
+    }
+
+    // First shown: the focus on Option0, which selects it and shows force 0 at once.
+    void startShowsForceZero()
+    {
+        QCOMPARE(QApplication::focusWidget(), ui().Option0);
+        QVERIFY(ui().Option0->isChecked());
+        verifyShows(0);
+        QCOMPARE(picture(ui().Image1).size(), QSize(77, 77));
+    }
+
+    void chooseForce_data()
+    {
+        QTest::addColumn<int>("force");
+        for (int force = 0; force <= 12; ++force)
+            QTest::addRow("force %d", force) << force;
+    }
+    void chooseForce()
+    {
+        QFETCH(int, force);
+        const int other = force == 12 ? 0 : 12;
+
+        clickForce(other);
+        clickForce(force);
+        QVERIFY(forceButtons()[force]->isChecked());
+        verifyShows(force);
+        clickForce(force); // again: nothing changes
+        verifyShows(force);
+
+        // The arrow keys within the group give what the mouse gives.
+        clickForce(0);
+        for (int step = 0; step < force; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), forceButtons()[force]);
+        QVERIFY(forceButtons()[force]->isChecked());
+        verifyShows(force);
+    }
+
+    // Every force handler, called in any order, leaves the rest of the window as built.
+    void restStaysAsBuilt()
+    {
+        const QImage logo = picture(ui().Image1);
+        const QList<QRect> before = [this] {
+            QList<QRect> rects;
+            for (const QWidget *w : window->findChildren<QWidget *>())
+                rects << w->geometry();
+            return rects;
+        }();
+        for (int force : {7, 3, 12, 12, 0, 9, 1})
+            clickForce(force);
+        verifyShows(1);
+        QList<QRect> after;
+        for (const QWidget *w : window->findChildren<QWidget *>())
+            after << w->geometry();
+        QCOMPARE(after, before);
+        QCOMPARE(picture(ui().Image1), logo);
+        QCOMPARE(window->windowTitle(), u"Merivald - Quorvanek"_qs);
+    }
+
+    // Only the force buttons and the quit button take the focus: Tab and Shift+Tab move
+    // between the group (its selected button) and the quit button.
+    void tabMovesBetweenGroupAndQuitButton()
+    {
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                QVERIFY2(qobject_cast<OptionButton *>(w) || w == ui().Command1,
+                         qPrintable(w->objectName()));
+
+        QTest::keyClick(ui().Option0, Qt::Key_Right);
+        QTest::keyClick(ui().Option1, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), ui().Option2);
+        for (const auto &[key, expected] :
+             {std::pair{Qt::Key_Tab, static_cast<QWidget *>(ui().Command1)},
+              {Qt::Key_Tab, ui().Option2},
+              {Qt::Key_Backtab, ui().Command1},
+              {Qt::Key_Backtab, ui().Option2}}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        verifyShows(2);
+    }
+
+    void quitButtonIsNoDefault()
+    {
+        QVERIFY(!ui().Command1->isDefault());
+        QCOMPARE(ui().Command1->shortcut(), QKeySequence(u"Alt+E"_qs));
+    }
+
+    // How the run ends, and that Escape or Enter elsewhere do not end it.
+    void quit_data()
+    {
+        QTest::addColumn<std::function<void(Form1 &)>>("act");
+        QTest::addColumn<bool>("ends");
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}, bool onQuitButton = false) {
+            return [=](Form1 &w) {
+                QWidget *target = onQuitButton ? static_cast<QWidget *>(w.controls().Command1)
+                                               : QApplication::focusWidget();
+                target->setFocus();
+                QTest::keyClick(target, k, m);
+            };
+        };
+        QTest::newRow("click") << std::function<void(Form1 &)>([](Form1 &w) {
+            QTest::mouseClick(w.controls().Command1, Qt::LeftButton);
+        }) << true;
+        QTest::newRow("Alt+E") << std::function<void(Form1 &)>(key(Qt::Key_E, Qt::AltModifier))
+                               << true;
+        QTest::newRow("Space on quit button")
+            << std::function<void(Form1 &)>(key(Qt::Key_Space, {}, true)) << true;
+        QTest::newRow("Enter on quit button")
+            << std::function<void(Form1 &)>(key(Qt::Key_Return, {}, true)) << true;
+        QTest::newRow("close box") << std::function<void(Form1 &)>([](Form1 &w) { w.close(); })
+                                   << true;
+        QTest::newRow("Escape") << std::function<void(Form1 &)>(key(Qt::Key_Escape)) << false;
+        QTest::newRow("Escape on quit button")
+            << std::function<void(Form1 &)>(key(Qt::Key_Escape, {}, true)) << false;
+        QTest::newRow("Enter on a force button")
+            << std::function<void(Form1 &)>(key(Qt::Key_Return)) << false;
+    }
+    void quit()
+    {
+        QFETCH(std::function<void(Form1 &)>, act);
+        QFETCH(bool, ends);
+        constexpr int stillRunning = 7;
+        QTimer::singleShot(0, window.get(), [&] {
+            act(*window);
+            QTimer::singleShot(200, [] { QCoreApplication::exit(stillRunning); });
+        });
+        QCOMPARE(QApplication::exec(), ends ? 0 : stillRunning);
+        if (!ends)
+            verifyShows(0);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,5 +1,7 @@
 #include "banner.h"
 
+#include "arrow.h"
+#include "lettering.h"
 #include "raster.h"
 
 namespace pictures {
@@ -26,12 +28,14 @@ void lightenBottomRow(Image &banner)
 
 } // namespace
 
-Image drawBanner(int force)
+Image drawBanner(int force, const Lettering &lettering)
 {
     const BannerStyle &style = bannerStyles.at(force);
     Image banner(bannerWidth, bannerHeight, style.field);
     if (style.bordered)
         drawBorder(banner);
+    lettering.draw(banner, style.name);
+    drawArrow(banner, force);
     lightenBottomRow(banner);
     return banner;
 }

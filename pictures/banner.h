@@ -20,25 +20,25 @@ constexpr Rgb yellow{0xFD, 0xFF, 0x1A};
 constexpr Rgb white{0xFF, 0xFF, 0xFF};
 
 struct BannerStyle {
-    std::u8string_view name;
+    std::u32string_view name; // code points, as the lettering takes them
     Rgb field;
     bool bordered;
 };
 
 constexpr std::array<BannerStyle, 13> bannerStyles{{
-    {u8"Stille", green, false},
-    {u8"Leiser Zug", green, false},
-    {u8"Leichte Brise", green, false},
-    {u8"Schwache Brise", green, false},
-    {u8"Mäßige Brise", green, false},
-    {u8"Frische Brise", blue, false},
-    {u8"Starker Wind", blue, false},
-    {u8"Steifer Wind", blue, false},
-    {u8"Stürmischer Wind", red, false},
-    {u8"Sturm", red, false},
-    {u8"Schwerer Sturm", red, false},
-    {u8"Orkanartiger Sturm", red, true},
-    {u8"ORKAN!", red, true},
+    {U"Stille", green, false},
+    {U"Leiser Zug", green, false},
+    {U"Leichte Brise", green, false},
+    {U"Schwache Brise", green, false},
+    {U"Mäßige Brise", green, false},
+    {U"Frische Brise", blue, false},
+    {U"Starker Wind", blue, false},
+    {U"Steifer Wind", blue, false},
+    {U"Stürmischer Wind", red, false},
+    {U"Sturm", red, false},
+    {U"Schwerer Sturm", red, false},
+    {U"Orkanartiger Sturm", red, true},
+    {U"ORKAN!", red, true},
 }};
 
 // A quarter of the way to white with the fraction dropped.
@@ -48,6 +48,8 @@ constexpr Rgb lightTint(Rgb c)
     return {channel(c.red), channel(c.green), channel(c.blue)};
 }
 
-Image drawBanner(int force);
+class Lettering;
+
+Image drawBanner(int force, const Lettering &lettering);
 
 } // namespace pictures

@@ -121,8 +121,8 @@ private slots:
                                          .arg(x).arg(y)
                                          .arg(pixel(image, x, y).name(), expected.name())));
             }
-        for (int y : {6, 40, 72})
-            QCOMPARE(pixel(image, 7, y), red);
+        for (const QPoint p : {QPoint(7, 6), QPoint(300, 40), QPoint(412, 72)})
+            QCOMPARE(pixel(image, p.x(), p.y()), red);
     }
 
     void noBorderOnForceTen()

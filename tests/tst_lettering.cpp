@@ -1,0 +1,215 @@
+// The force names lettered on the banners the window embeds: where the letters stand, which
+// colours they bring, and that they leave the border of the two strongest forces alone.
+// Only columns 0 to 338 are looked at, left of the wind arrow's region.
+#include "banner.h"
+#include "raster.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <optional>
+
+using namespace pictures;
+
+namespace {
+
+constexpr int areaRight = 338;            // the last column left of the arrow's region
+constexpr int lastRow = bannerHeight - 2; // row 79 is the light bottom row
+
+QImage banner(int force) {
+    const QString path = QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force);
+    QImage image(path);
+    if (image.isNull())
+        qFatal("cannot read %s", qPrintable(path));
+    return image;
+}
+
+Rgb pixel(const QImage &image, int x, int y) {
+    const QRgb c = image.pixel(x, y);
+    return {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};
+}
+
+QString text(Rgb c) {
+    return QString::asprintf("#%02X%02X%02X", c.red, c.green, c.blue);
+}
+
+bool insideBorder(int x, int y) {
+    return x >= 7 && x <= 412 && y >= 6 && y <= 72;
+}
+
+// How much of each pixel the lettering covers, read back from its colour: k where the pixel is
+// white mixed over the field by k sixteenths, no value where it is any other colour. Pixels of
+// the border count as uncovered; borderKeepsItsColours checks them one by one.
+class Coverage {
+public:
+    explicit Coverage(int force) {
+        const BannerStyle &style = bannerStyles.at(force);
+        const QImage image = banner(force);
+        for (int y = 0; y <= lastRow; ++y)
+            for (int x = 0; x <= areaRight; ++x) {
+                if (style.bordered && !insideBorder(x, y))
+                    continue;
+                const Rgb c = pixel(image, x, y);
+                std::optional<int> k;
+                for (int i = 0; i <= 16; ++i)
+                    if (mix(style.field, white, i) == c)
+                        k = i;
+                if (!k)
+                    foreign.append(QStringLiteral("%1 at (%2, %3)").arg(text(c)).arg(x).arg(y));
+                at(x, y) = k.value_or(0);
+            }
+    }
+
+    int &at(int x, int y) { return m_k[y * (areaRight + 1) + x]; }
+    int at(int x, int y) const { return m_k[y * (areaRight + 1) + x]; }
+
+    bool inkInRows(int from, int to) const {
+        for (int y = from; y <= to; ++y)
+            for (int x = 0; x <= areaRight; ++x)
+                if (at(x, y))
+                    return true;
+        return false;
+    }
+
+    QStringList foreign; // pixels of a colour the lettering cannot give
+
+private:
+    std::vector<int> m_k = std::vector<int>((areaRight + 1) * (lastRow + 1), 0);
+};
+
+} // namespace
+
+class TestLettering : public QObject {
+    Q_OBJECT
+
+private slots:
+    void banners_data();
+    void inkBox_data() { banners_data(); }
+    void inkBox();
+    void colours_data() { banners_data(); }
+    void colours();
+    void sameFirstS();
+    void borderKeepsItsColours_data();
+    void borderKeepsItsColours();
+};
+
+// The ink box of every force name: all its pixels, faint ones included, lie in it.
+void TestLettering::banners_data() {
+    QTest::addColumn<int>("force");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+
+    const int boxes[13][4] = {
+        {8, 84, 26, 52},  {7, 169, 26, 60}, {7, 206, 26, 52}, {8, 245, 26, 52}, {6, 208, 26, 60},
+        {6, 204, 26, 52}, {8, 207, 26, 52}, {8, 199, 26, 52}, {8, 280, 26, 52}, {8, 97, 26, 52},
+        {8, 248, 26, 52}, {7, 298, 26, 60}, {7, 148, 26, 52},
+    };
+    for (int force = 0; force < 13; ++force) {
+        const auto [left, right, top, bottom] = boxes[force];
+        QTest::addRow("%d", force) << force << left << right << top << bottom;
+    }
+}
+
+void TestLettering::inkBox() {
+    QFETCH(int, force);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+
+    const Coverage k(force);
+    int inkLeft = areaRight, inkRight = -1, inkTop = lastRow, inkBottom = -1;
+    for (int y = 0; y <= lastRow; ++y)
+        for (int x = 0; x <= areaRight; ++x)
+            if (k.at(x, y)) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    const QString box = QStringLiteral("ink in columns %1 to %2, rows %3 to %4")
+                            .arg(inkLeft)
+                            .arg(inkRight)
+                            .arg(inkTop)
+                            .arg(inkBottom);
+    QVERIFY2(std::abs(inkLeft - left) <= 1 && std::abs(inkRight - right) <= 1 &&
+                 std::abs(inkTop - top) <= 1 && std::abs(inkBottom - bottom) <= 1,
+             qPrintable(box));
+
+    // Never into the gap before the arrow, below the g or above the tallest letters. The f and
+    // the ß of this face rise 0.4 pixel above its other ascenders, into row 25.
+    const std::u32string_view name = bannerStyles[force].name;
+    const bool risesHigher = name.find(U'f') != name.npos || name.find(U'ß') != name.npos;
+    QVERIFY2(inkRight <= 298, qPrintable(box));
+    QVERIFY2(inkBottom <= 60, qPrintable(box));
+    QVERIFY2(inkTop >= (risesHigher ? 25 : 26), qPrintable(box));
+
+    // Only the g of forces 1, 4 and 11 reaches below the overshoot row 52.
+    QCOMPARE(k.inkInRows(53, 60), bottom > 52);
+}
+
+// White, the field colour and the fifteen mixes between them, nothing else: no outline,
+// shadow or stray colour.
+void TestLettering::colours() {
+    QFETCH(int, force);
+
+    const Coverage k(force);
+    QVERIFY2(k.foreign.isEmpty(), qPrintable(k.foreign.mid(0, 5).join(", ")));
+}
+
+// All names start from one origin, so the first S is the same wherever a name begins with it,
+// in the columns up to where its neighbouring letters begin.
+void TestLettering::sameFirstS() {
+    const Coverage first(0);
+    for (const int force : {3, 6, 7, 8, 9, 10}) {
+        const Coverage k(force);
+        for (int y = 0; y <= lastRow; ++y)
+            for (int x = 0; x <= 25; ++x)
+                QVERIFY2(
+                    k.at(x, y) == first.at(x, y),
+                    qPrintable(QStringLiteral("force %1 at (%2, %3)").arg(force).arg(x).arg(y)));
+    }
+    QCOMPARE(first.at(17, 40), 16); // the middle of the S's spine
+}
+
+void TestLettering::borderKeepsItsColours_data() {
+    QTest::addColumn<int>("force");
+    QTest::newRow("11") << 11;
+    QTest::newRow("12") << 12;
+}
+
+// The lettering, which begins right beside it, leaves every border pixel as the border drew it.
+void TestLettering::borderKeepsItsColours() {
+    QFETCH(int, force);
+
+    const QImage image = banner(force);
+    const auto expected = [](int x, int y) -> std::optional<Rgb> {
+        if (y == bannerHeight - 1)
+            return Rgb{0xFD, 0xFF, 0x53};
+        if (y <= 5 || y >= 74 || x <= 5 || x >= 414)
+            return Rgb{0xFD, 0xFF, 0x1A};
+        if (x == 6 && y == 73)
+            return Rgb{0xFE, 0xAA, 0x1A};
+        if (x == 413 && y == 73)
+            return Rgb{0xFD, 0xC6, 0x1A};
+        if (x == 6)
+            return Rgb{0xFE, 0x53, 0x1A};
+        if (x == 413 || y == 73)
+            return Rgb{0xFE, 0x8D, 0x1A};
+        return std::nullopt; // the inner field
+    };
+    for (int y = 0; y < bannerHeight; ++y)
+        for (int x = 0; x < bannerWidth; ++x)
+            if (const std::optional<Rgb> border = expected(x, y))
+                QVERIFY2(pixel(image, x, y) == *border,
+                         qPrintable(QStringLiteral("%1 at (%2, %3), not %4")
+                                        .arg(text(pixel(image, x, y)))
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(text(*border))));
+}
+
+QTEST_GUILESS_MAIN(TestLettering)
+#include "tst_lettering.moc"

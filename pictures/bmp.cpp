@@ -1,8 +1,22 @@
 #include "bmp.h"
 
-#include "bytes.h"
-
 namespace pictures {
+
+void writeBitmapInfoHeader(ByteWriter &out, int width, int height, int bitsPerPixel,
+                           std::uint32_t pixelsSize)
+{
+    out.u32(40);
+    out.u32(width);
+    out.u32(height);
+    out.u16(1); // planes
+    out.u16(bitsPerPixel);
+    out.u32(0); // no compression
+    out.u32(pixelsSize);
+    out.u32(0); // horizontal resolution
+    out.u32(0); // vertical resolution
+    out.u32(0); // colours used: all of the palette
+    out.u32(0); // important colours: all
+}
 
 std::vector<std::uint8_t> encodeBmp(const Image &image)
 {
@@ -17,17 +31,7 @@ std::vector<std::uint8_t> encodeBmp(const Image &image)
     out.u16(0);
     out.u32(headersSize);
 
-    out.u32(40);
-    out.u32(image.width());
-    out.u32(image.height()); // positive: rows stored bottom-up
-    out.u16(1);              // planes
-    out.u16(24);             // bits per pixel
-    out.u32(0);              // no compression
-    out.u32(pixelsSize);
-    out.u32(0); // horizontal resolution
-    out.u32(0); // vertical resolution
-    out.u32(0); // colours used
-    out.u32(0); // important colours
+    writeBitmapInfoHeader(out, image.width(), image.height(), 24, pixelsSize);
 
     for (int y = image.height() - 1; y >= 0; --y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -1,6 +1,6 @@
 #include "icon.h"
 
-#include "bytes.h"
+#include "bmp.h"
 
 #include <string_view>
 
@@ -110,17 +110,8 @@ std::optional<int> iconPixel(int x, int y) {
 
 std::vector<std::uint8_t> encodeIconImage() {
     ByteWriter out;
-    out.u32(bitmapHeaderSize);
-    out.u32(iconSize);
-    out.u32(2 * iconSize); // colour bitmap and mask stacked
-    out.u16(1);            // planes
-    out.u16(4);            // bits a pixel
-    out.u32(0);            // no compression
-    out.u32(bitmapSize);
-    out.u32(0); // horizontal resolution
-    out.u32(0); // vertical resolution
-    out.u32(0); // colours used: all sixteen
-    out.u32(0); // important colours: all
+    // Twice the height: the colour bitmap and the mask stacked.
+    writeBitmapInfoHeader(out, iconSize, 2 * iconSize, 4, bitmapSize);
 
     for (Rgb c : iconPalette) {
         out.u8(c.blue);

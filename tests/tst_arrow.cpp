@@ -2,6 +2,7 @@
 // shows on the banners the window embeds.
 #include "arrow.h"
 #include "banner.h"
+#include "bannerfiles.h"
 #include "raster.h"
 
 #include <QImage>
@@ -23,23 +24,6 @@ constexpr Rgb arrowYellow{0xFD, 0xFF, 0x1A};
 
 // The region every arrow keeps to, clear of the lettering, the border and the bottom row.
 constexpr int regionLeft = 339, regionRight = 400, regionTop = 9, regionBottom = 70;
-
-QImage banner(int force) {
-    const QString path = QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force);
-    QImage image(path);
-    if (image.isNull())
-        qFatal("cannot read %s", qPrintable(path));
-    return image;
-}
-
-Rgb pixel(const QImage &image, int x, int y) {
-    const QRgb c = image.pixel(x, y);
-    return {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};
-}
-
-QString text(Rgb c) {
-    return QString::asprintf("#%02X%02X%02X", c.red, c.green, c.blue);
-}
 
 QString text(QPointF p) {
     return QString::asprintf("(%.4f, %.4f)", p.x(), p.y());
@@ -200,27 +184,27 @@ private slots:
         QFETCH(int, bottom);
         QFETCH(Rgb, colour);
 
-        const QImage image = banner(force);
+        const QImage image = bannerFile(force);
         const Rgb field = bannerStyles.at(force).field;
         std::vector<Rgb> allowed;
         for (int k = 0; k <= 16; ++k)
             allowed.push_back(mix(field, colour, k));
         for (int y = top - 1; y <= bottom + 1; ++y)
             for (int x = left - 1; x <= right + 1; ++x) {
-                const Rgb c = pixel(image, x, y);
+                const Rgb c = rgbAt(image, x, y);
                 QVERIFY2(std::ranges::find(allowed, c) != allowed.end(),
-                         qPrintable(QString::asprintf("(%d, %d) ", x, y) + text(c)));
+                         qPrintable(QString::asprintf("(%d, %d) ", x, y) + hex(c)));
             }
         const Point centre = placeArrowPoint(force, arrowCentre);
-        QCOMPARE(text(pixel(image, int(centre.x), int(centre.y))), text(colour));
+        QCOMPARE(hex(rgbAt(image, int(centre.x), int(centre.y))), hex(colour));
 
         // Columns 299 to 338 and 401 to 412 hold nothing but field in the rows inside the
         // border, and so do the two rows above and below the arrow region.
         const auto fieldOnly = [&](int x0, int x1, int y0, int y1) {
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    if (pixel(image, x, y) != field)
-                        return QString::asprintf("(%d, %d) ", x, y) + text(pixel(image, x, y));
+                    if (rgbAt(image, x, y) != field)
+                        return QString::asprintf("(%d, %d) ", x, y) + hex(rgbAt(image, x, y));
             return QString();
         };
         QCOMPARE(fieldOnly(299, regionLeft - 1, 6, 72), QString());
@@ -230,18 +214,18 @@ private slots:
 
         // The bottom row is one colour from edge to edge.
         for (int x = 0; x < bannerWidth; ++x)
-            QCOMPARE(text(pixel(image, x, bannerHeight - 1)),
-                     text(pixel(image, 0, bannerHeight - 1)));
+            QCOMPARE(hex(rgbAt(image, x, bannerHeight - 1)),
+                     hex(rgbAt(image, 0, bannerHeight - 1)));
     }
 
     // Level at force 6, the square tail just inside column 339 fills the shaft's rows there.
     void levelTail() {
-        const QImage image = banner(6);
+        const QImage image = bannerFile(6);
         const Rgb field = bannerStyles.at(6).field;
         for (int y = 0; y < bannerHeight - 1; ++y)
-            QCOMPARE(text(pixel(image, 338, y)), text(field));
+            QCOMPARE(hex(rgbAt(image, 338, y)), hex(field));
         for (int y = 36; y <= 43; ++y)
-            QCOMPARE(text(pixel(image, 339, y)), text(arrowWhite));
+            QCOMPARE(hex(rgbAt(image, 339, y)), hex(arrowWhite));
     }
 };
 

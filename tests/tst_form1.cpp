@@ -1,5 +1,6 @@
 // The window as the user meets it: layout, fonts and fit, force selection, keyboard, start
 // and quit. Runs headless on the offscreen platform.
+#include "bannerfiles.h"
 #include "forcetable.h"
 #include "form1.h"
 
@@ -26,12 +27,6 @@ QString text(std::u8string_view utf8)
 }
 
 const QColor darkBlue(0, 0, 128);
-
-QImage bannerFile(int force)
-{
-    return QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force))
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QImage picture(const QLabel *imageBox)
 {

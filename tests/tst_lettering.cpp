@@ -1,7 +1,7 @@
 // The force names lettered on the banners the window embeds: where the letters stand, which
-// colours they bring, and that they leave the border of the two strongest forces alone.
-// Only columns 0 to 338 are looked at, left of the wind arrow's region.
+// colours they bring. Only columns 0 to 338 are looked at, left of the wind arrow's region.
 #include "banner.h"
+#include "bannerfiles.h"
 #include "raster.h"
 
 #include <QImage>
@@ -16,46 +16,29 @@ namespace {
 constexpr int areaRight = 338;            // the last column left of the arrow's region
 constexpr int lastRow = bannerHeight - 2; // row 79 is the light bottom row
 
-QImage banner(int force) {
-    const QString path = QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force);
-    QImage image(path);
-    if (image.isNull())
-        qFatal("cannot read %s", qPrintable(path));
-    return image;
-}
-
-Rgb pixel(const QImage &image, int x, int y) {
-    const QRgb c = image.pixel(x, y);
-    return {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};
-}
-
-QString text(Rgb c) {
-    return QString::asprintf("#%02X%02X%02X", c.red, c.green, c.blue);
-}
-
 bool insideBorder(int x, int y) {
     return x >= 7 && x <= 412 && y >= 6 && y <= 72;
 }
 
 // How much of each pixel the lettering covers, read back from its colour: k where the pixel is
 // white mixed over the field by k sixteenths, no value where it is any other colour. Pixels of
-// the border count as uncovered; borderKeepsItsColours checks them one by one.
+// the border count as uncovered (tst_banner_files checks them).
 class Coverage {
 public:
     explicit Coverage(int force) {
         const BannerStyle &style = bannerStyles.at(force);
-        const QImage image = banner(force);
+        const QImage image = bannerFile(force);
         for (int y = 0; y <= lastRow; ++y)
             for (int x = 0; x <= areaRight; ++x) {
                 if (style.bordered && !insideBorder(x, y))
                     continue;
-                const Rgb c = pixel(image, x, y);
+                const Rgb c = rgbAt(image, x, y);
                 std::optional<int> k;
                 for (int i = 0; i <= 16; ++i)
                     if (mix(style.field, white, i) == c)
                         k = i;
                 if (!k)
-                    foreign.append(QStringLiteral("%1 at (%2, %3)").arg(text(c)).arg(x).arg(y));
+                    foreign.append(QStringLiteral("%1 at (%2, %3)").arg(hex(c)).arg(x).arg(y));
                 at(x, y) = k.value_or(0);
             }
     }
@@ -89,8 +72,6 @@ private slots:
     void colours_data() { banners_data(); }
     void colours();
     void sameFirstS();
-    void borderKeepsItsColours_data();
-    void borderKeepsItsColours();
 };
 
 // The ink box of every force name: all its pixels, faint ones included, lie in it.
@@ -172,43 +153,6 @@ void TestLettering::sameFirstS() {
                     qPrintable(QStringLiteral("force %1 at (%2, %3)").arg(force).arg(x).arg(y)));
     }
     QCOMPARE(first.at(17, 40), 16); // the middle of the S's spine
-}
-
-void TestLettering::borderKeepsItsColours_data() {
-    QTest::addColumn<int>("force");
-    QTest::newRow("11") << 11;
-    QTest::newRow("12") << 12;
-}
-
-// The lettering, which begins right beside it, leaves every border pixel as the border drew it.
-void TestLettering::borderKeepsItsColours() {
-    QFETCH(int, force);
-
-    const QImage image = banner(force);
-    const auto expected = [](int x, int y) -> std::optional<Rgb> {
-        if (y == bannerHeight - 1)
-            return Rgb{0xFD, 0xFF, 0x53};
-        if (y <= 5 || y >= 74 || x <= 5 || x >= 414)
-            return Rgb{0xFD, 0xFF, 0x1A};
-        if (x == 6 && y == 73)
-            return Rgb{0xFE, 0xAA, 0x1A};
-        if (x == 413 && y == 73)
-            return Rgb{0xFD, 0xC6, 0x1A};
-        if (x == 6)
-            return Rgb{0xFE, 0x53, 0x1A};
-        if (x == 413 || y == 73)
-            return Rgb{0xFE, 0x8D, 0x1A};
-        return std::nullopt; // the inner field
-    };
-    for (int y = 0; y < bannerHeight; ++y)
-        for (int x = 0; x < bannerWidth; ++x)
-            if (const std::optional<Rgb> border = expected(x, y))
-                QVERIFY2(pixel(image, x, y) == *border,
-                         qPrintable(QStringLiteral("%1 at (%2, %3), not %4")
-                                        .arg(text(pixel(image, x, y)))
-                                        .arg(x)
-                                        .arg(y)
-                                        .arg(text(*border))));
 }
 
 QTEST_GUILESS_MAIN(TestLettering)

@@ -11,6 +11,8 @@ packages=(
     libfreetype-dev                # glyph outlines for the banner lettering
     fonts-liberation2              # Liberation Serif and Sans for lettering and labels
     xvfb xauth openbox x11-utils xdotool   # tests on a real X server with a window manager
+    libx11-dev                     # the tests read the real window back through Xlib
+    time libxdamage-dev            # start-up and peak memory in bench/figures.sh
     binutils-mingw-w64-i686 cpp    # compiles the Windows resource script
     desktop-file-utils             # validates the desktop entry
 )
@@ -44,6 +46,9 @@ run)
 test)
     build build
     ctest --test-dir build --output-on-failure
+    # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build-asan -DMERIVALD_SANITIZE=ON
+    ctest --test-dir build-asan --output-on-failure
     ;;
 *)
     echo "usage: $0 run|test" >&2

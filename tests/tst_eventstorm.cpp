@@ -1,0 +1,157 @@
+// A long seeded storm of mouse clicks and keys, delivered through the window as real input is.
+// After every event the window must show exactly the force of the selected button, the holders
+// stay hidden with their pictures, and the window keeps its size. The quit button is left alone:
+// no click on it, no Alt+E, no Space or Enter while it has the focus.
+#include "forcetable.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int eventCount = 20000;
+constexpr std::uint32_t defaultSeed = 20240611;
+
+QString text(std::u8string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The same picture: the same pixmap data, or else the same pixels.
+bool samePicture(const QPixmap &a, const QPixmap &b) {
+    return a.cacheKey() == b.cacheKey() || a.toImage() == b.toImage();
+}
+
+constexpr std::array keys{
+    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Tab,  Qt::Key_Backtab,
+    Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Home, Qt::Key_End,
+};
+
+} // namespace
+
+class TestEventStorm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> window;
+    std::array<OptionButton *, 13> buttons{};
+    std::array<QLabel *, 13> holders{};
+    std::array<QPixmap, 13> stored;
+
+    // What is wrong with the window now, or nothing: exactly the force of the one selected
+    // button is shown, every holder hidden with its picture, the size unchanged.
+    QString fault() const {
+        const Ui::Form1 &ui = window->controls();
+        if (window->size() != QSize(702, 542))
+            return QStringLiteral("the window's size changed");
+        int force = -1;
+        for (std::size_t n = 0; n < buttons.size(); ++n)
+            if (buttons[n]->isChecked()) {
+                if (force >= 0)
+                    return QStringLiteral("two force buttons selected");
+                force = int(n);
+            }
+        if (force < 0)
+            return QStringLiteral("no force button selected");
+        if (!samePicture(ui.imgBeaufort->pixmap(), stored[force]))
+            return QStringLiteral("force %1 selected, another banner shown").arg(force);
+        const ForceRow &row = forceTable[force];
+        if (ui.Label3->text() != text(row.description) ||
+            ui.Label4->text() != text(row.waveHeight) || ui.Label5->text() != text(row.seaState) ||
+            ui.Label6->text() != text(row.metresPerSecond) || ui.Label7->text() != text(row.knots))
+            return QStringLiteral("force %1 selected, the values of another shown").arg(force);
+        for (std::size_t n = 0; n < holders.size(); ++n)
+            if (!holders[n]->isHidden() || !samePicture(holders[n]->pixmap(), stored[n]))
+                return QStringLiteral("banner holder %1 shown or changed").arg(n);
+        return {};
+    }
+
+private slots:
+    void storm() {
+        const std::uint32_t seed = qEnvironmentVariableIsSet("MERIVALD_STORM_SEED")
+                                       ? qEnvironmentVariable("MERIVALD_STORM_SEED").toUInt()
+                                       : defaultSeed;
+        window = std::make_unique<Form1>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWindow *handle = window->windowHandle();
+        const Ui::Form1 &ui = window->controls();
+        buttons = {ui.Option0,  ui.Option1,  ui.Option2, ui.Option3, ui.Option4,
+                   ui.Option5,  ui.Option6,  ui.Option7, ui.Option8, ui.Option9,
+                   ui.Option10, ui.Option11, ui.Option12};
+        holders = {ui.imgSt0, ui.imgSt1, ui.imgSt2, ui.imgSt3,  ui.imgSt4,  ui.imgSt5, ui.imgSt6,
+                   ui.imgSt7, ui.imgSt8, ui.imgSt9, ui.imgSt10, ui.imgSt11, ui.imgSt12};
+        for (std::size_t n = 0; n < holders.size(); ++n) {
+            stored[n] = holders[n]->pixmap();
+            QCOMPARE(stored[n].toImage().convertToFormat(QImage::Format_RGB32),
+                     QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(n))
+                         .convertToFormat(QImage::Format_RGB32));
+        }
+        QCOMPARE(fault(), QString());
+        const QRect quitButton = ui.Command1->geometry();
+        QSignalSpy quitPressed(ui.Command1, &QAbstractButton::pressed);
+
+        std::mt19937 random(seed);
+        std::array<int, 13> timesShown{};
+        int quitButtonFocused = 0;
+        for (int number = 1; number <= eventCount; ++number) {
+            QString event;
+            if (random() % 2) {
+                QPoint point;
+                do
+                    point = QPoint(int(random() % 702), int(random() % 542));
+                while (quitButton.contains(point));
+                event = QStringLiteral("click at %1, %2").arg(point.x()).arg(point.y());
+                QTest::mouseClick(handle, Qt::LeftButton, {}, point);
+            } else {
+                // Space and Enter would press the quit button while it has the focus.
+                const bool onQuitButton = QApplication::focusWidget() == ui.Command1;
+                int key = 0;
+                Qt::KeyboardModifiers modifiers;
+                do {
+                    modifiers = {};
+                    if (random() % 3) {
+                        key = keys[random() % keys.size()];
+                    } else {
+                        key = Qt::Key_A + int(random() % 26);
+                        if (random() % 2)
+                            modifiers = Qt::ShiftModifier;
+                    }
+                } while (onQuitButton &&
+                         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter));
+                event = QStringLiteral("key %1").arg(QKeySequence(int(modifiers) | key).toString());
+                QTest::keyClick(handle, Qt::Key(key), modifiers);
+            }
+
+            QString problem = fault();
+            if (problem.isEmpty() && !quitPressed.isEmpty())
+                problem = QStringLiteral("the quit button was pressed");
+            if (!problem.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): %4")
+                                     .arg(seed)
+                                     .arg(number)
+                                     .arg(event, problem)));
+            for (std::size_t n = 0; n < buttons.size(); ++n)
+                timesShown[n] += buttons[n]->isChecked();
+            quitButtonFocused += QApplication::focusWidget() == ui.Command1;
+        }
+
+        // A storm that never reached every force or the quit button's focus proves little.
+        QStringList shown;
+        for (int times : timesShown)
+            shown << QString::number(times);
+        qInfo("events after which force 0 ... 12 was shown: %s; with the focus on the quit "
+              "button: %d",
+              qPrintable(shown.join(u' ')), quitButtonFocused);
+        QVERIFY(std::ranges::none_of(timesShown, [](int times) { return times == 0; }));
+        QVERIFY(quitButtonFocused > 0);
+    }
+};
+
+QTEST_MAIN(TestEventStorm)
+#include "tst_eventstorm.moc"

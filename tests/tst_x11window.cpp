@@ -1,0 +1,492 @@
+// The real program on a real X server under a real window manager: what the window manager
+// makes of the window, what reaches the screen, real mouse and keyboard input, and the two
+// ways to end the program. Starts Xvfb and openbox, runs merivald with an empty home, reads
+// the window back through Xlib and drives it with xdotool (XTEST), as a user would.
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr QSize clientSize(702, 542);
+constexpr QRect bannerDisplay(139, 184, 420, 80);
+// The hidden banner holders lie here, partly outside the display; nothing else does.
+constexpr QRect holderArea(248, 192, 428, 80);
+
+// A child process that is ended by its id when the object goes: at the end of the test case,
+// and when a check fails half-way.
+class Child : public QProcess {
+public:
+    Child() { setProcessChannelMode(QProcess::ForwardedErrorChannel); }
+    ~Child() override {
+        if (state() == QProcess::NotRunning)
+            return;
+        terminate();
+        if (!waitForFinished(3000)) {
+            kill();
+            waitForFinished();
+        }
+    }
+};
+
+// Xlib's default handler ends the process on any protocol error; a window that vanishes
+// between two requests must fail the test, not end it.
+int lastXError = 0;
+int recordXError(Display *, XErrorEvent *event) {
+    lastXError = event->error_code;
+    return 0;
+}
+
+struct DisplayCloser {
+    void operator()(Display *display) const { XCloseDisplay(display); }
+};
+
+QImage bannerFile(int force) {
+    return QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Which banner a screenshot shows, for the failure message.
+QString describeBanner(const QImage &shot) {
+    for (int force = 0; force <= 12; ++force)
+        if (shot == bannerFile(force))
+            return QStringLiteral("the banner of force %1").arg(force);
+    return QStringLiteral("no banner");
+}
+
+} // namespace
+
+class TestX11Window : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    Child server;
+    Child windowManager;
+    std::unique_ptr<Display, DisplayCloser> display;
+    QString displayName;
+
+    // One run of the program, with a home of its own.
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<Child> program;
+    Window window = 0;
+
+    Atom atom(const char *name) const { return XInternAtom(display.get(), name, False); }
+
+    // A property of 32-bit items; empty when the window does not carry it.
+    QList<unsigned long> property(Window w, const char *name, Atom type = AnyPropertyType) const {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char *data = nullptr;
+        QList<unsigned long> items;
+        if (XGetWindowProperty(display.get(), w, atom(name), 0, 1 << 20, False, type, &actualType,
+                               &format, &count, &remaining, &data) == Success &&
+            format == 32) {
+            const auto *longs = reinterpret_cast<const unsigned long *>(data);
+            items = QList<unsigned long>(longs, longs + count);
+        }
+        if (data)
+            XFree(data);
+        return items;
+    }
+
+    QString textProperty(Window w, const char *name) const {
+        XTextProperty property{};
+        QString text;
+        if (XGetTextProperty(display.get(), w, &property, atom(name)) && property.value)
+            text = QString::fromUtf8(reinterpret_cast<const char *>(property.value),
+                                     qsizetype(property.nitems));
+        if (property.value)
+            XFree(property.value);
+        return text;
+    }
+
+    // The client window of the program: it carries the program's process id and the window
+    // manager's WM_STATE, and is viewable.
+    Window findProgramWindow(Window parent) const {
+        Window root = 0, parentOfParent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display.get(), parent, &root, &parentOfParent, &children, &count))
+            return 0;
+        Window found = 0;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            const Window child = children[i];
+            XWindowAttributes attributes{};
+            const QList<unsigned long> pid = property(child, "_NET_WM_PID", XA_CARDINAL);
+            if (!pid.isEmpty() && qint64(pid[0]) == program->processId() &&
+                !property(child, "WM_STATE").isEmpty() &&
+                XGetWindowAttributes(display.get(), child, &attributes) &&
+                attributes.map_state == IsViewable)
+                found = child;
+            else
+                found = findProgramWindow(child);
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+
+    // The client area's place on the screen.
+    QRect clientGeometry() const {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display.get(), window, &attributes))
+            return {};
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display.get(), window, attributes.root, 0, 0, &x, &y, &child);
+        return QRect(x, y, attributes.width, attributes.height);
+    }
+
+    // What the screen shows of the client area within rect.
+    QImage screenshot(const QRect &rect) const {
+        XSync(display.get(), False);
+        XImage *image = XGetImage(display.get(), window, rect.x(), rect.y(), rect.width(),
+                                  rect.height(), AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        QImage shot(rect.size(), QImage::Format_RGB32);
+        // Xvfb runs at depth 24, eight bits a channel in 0xRRGGBB.
+        const bool rgb =
+            image->red_mask == 0xff0000 && image->green_mask == 0xff00 && image->blue_mask == 0xff;
+        for (int y = 0; y < rect.height(); ++y)
+            for (int x = 0; x < rect.width(); ++x)
+                shot.setPixel(x, y, rgb ? QRgb(0xff000000 | XGetPixel(image, x, y)) : 0);
+        XDestroyImage(image);
+        return shot;
+    }
+
+    // The banner display shows exactly the banner file of the force, and no hidden holder
+    // shows through beside it. Waits for the program to paint.
+    void verifyBannerShown(int force) const {
+        const QImage expected = bannerFile(force);
+        QVERIFY(!expected.isNull());
+        QImage shot;
+        const bool shown = QTest::qWaitFor([&] {
+            shot = screenshot(bannerDisplay);
+            return shot == expected;
+        });
+        QVERIFY2(shown, qPrintable(QStringLiteral("expected the banner of force %1, the screen "
+                                                  "shows %2")
+                                       .arg(force)
+                                       .arg(describeBanner(shot))));
+
+        // Right of and below the display, where the holders lie, only the window's background.
+        const QImage around = screenshot(holderArea);
+        const QRgb background = around.pixel(around.width() - 1, around.height() - 1);
+        const QRect display = bannerDisplay.translated(-holderArea.topLeft());
+        for (int y = 0; y < around.height(); ++y)
+            for (int x = 0; x < around.width(); ++x)
+                if (!display.contains(x, y) && around.pixel(x, y) != background)
+                    QFAIL(qPrintable(QStringLiteral("a banner holder shows at (%1, %2)")
+                                         .arg(x + holderArea.x())
+                                         .arg(y + holderArea.y())));
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), displayName);
+        environment.remove(QStringLiteral("XAUTHORITY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return environment;
+    }
+
+    void xdotool(const QStringList &arguments) const {
+        Child tool;
+        tool.setProcessEnvironment(environment());
+        tool.start(QStringLiteral("xdotool"), arguments);
+        QVERIFY2(tool.waitForFinished(10000), qPrintable(arguments.join(u' ')));
+        QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+                 qPrintable(arguments.join(u' ')));
+    }
+
+    // Moves the pointer to a point given in client coordinates, then runs the xdotool
+    // commands that follow, e.g. a click.
+    void pointAt(QPoint point, const QStringList &then) const {
+        const QPoint onScreen = clientGeometry().topLeft() + point;
+        xdotool(QStringList{QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                            QString::number(onScreen.y())} +
+                then);
+    }
+
+    void clickClient(QPoint point) const {
+        pointAt(point, {QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    void key(const QString &keys) const { xdotool({QStringLiteral("key"), keys}); }
+
+    // A request to the window manager, as pagers and title-bar buttons send it.
+    void sendToWindowManager(const char *message, std::array<long, 5> data) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom(message);
+        event.xclient.format = 32;
+        std::copy(data.begin(), data.end(), event.xclient.data.l);
+        XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(display.get());
+    }
+
+    // The program, started with its home and XDG folders pointing at empty folders of its own.
+    void startProgram() {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(home->isValid());
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const auto &[variable, folder] : {std::pair{"HOME", "home"},
+                                               {"XDG_CONFIG_HOME", "config"},
+                                               {"XDG_CACHE_HOME", "cache"},
+                                               {"XDG_DATA_HOME", "data"},
+                                               {"XDG_STATE_HOME", "state"},
+                                               {"XDG_RUNTIME_DIR", "runtime"}}) {
+            const QString path = home->filePath(QString::fromLatin1(folder));
+            QVERIFY(QDir().mkdir(path));
+            environment.insert(QString::fromLatin1(variable), path);
+        }
+        QFile::setPermissions(home->filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        program = std::make_unique<Child>();
+        program->setProcessEnvironment(environment);
+        program->start(QStringLiteral(MERIVALD_PROGRAM), {});
+        QVERIFY2(program->waitForStarted(), qPrintable(program->errorString()));
+        QVERIFY2(QTest::qWaitFor(
+                     [this] {
+                         window = findProgramWindow(DefaultRootWindow(display.get()));
+                         return window != 0 || program->state() == QProcess::NotRunning;
+                     },
+                     20000) &&
+                     window,
+                 "the program's window never appeared");
+    }
+
+    // Files the program left in its home and XDG folders.
+    QStringList writtenFiles() const {
+        QStringList written;
+        QDirIterator it(home->path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(home->path()).relativeFilePath(it.next());
+            if (path.count(u'/') > 0) // the six folders themselves were made by the test
+                written << path;
+        }
+        return written;
+    }
+
+private slots:
+    void initTestCase() {
+        for (const auto &[tool, package] :
+             {std::pair{"Xvfb", "xvfb"}, {"openbox", "openbox"}, {"xdotool", "xdotool"}})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QFAIL(
+                    qPrintable(QStringLiteral("%1 is missing: install the Debian package %2")
+                                   .arg(QString::fromLatin1(tool), QString::fromLatin1(package))));
+        QVERIFY(scratch.isValid());
+        XSetErrorHandler(recordXError);
+
+        // Xvfb picks a free display itself and writes its number to standard output.
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY2(
+            QTest::qWaitFor(
+                [this] { return server.canReadLine() || server.state() == QProcess::NotRunning; },
+                20000) &&
+                server.canReadLine(),
+            "Xvfb reported no display");
+        displayName = u':' + QString::fromLatin1(server.readLine().trimmed());
+        display.reset(XOpenDisplay(displayName.toLatin1().constData()));
+        QVERIFY2(display, qPrintable(u"cannot open display "_qs + displayName));
+
+        // openbox keeps its own files away from the user's home.
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("HOME"), scratch.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path());
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return !property(DefaultRootWindow(display.get()), "_NET_SUPPORTING_WM_CHECK")
+                            .isEmpty();
+            },
+            20000));
+    }
+
+    void init() { startProgram(); }
+
+    void cleanup() {
+        program.reset();
+        home.reset();
+        window = 0;
+    }
+
+    // What the window manager is told: caption, fixed size, no minimise or maximise, the
+    // 32 x 32 icon, and where the window opens.
+    void windowAsTheManagerSeesIt() {
+        QCOMPARE(textProperty(window, "_NET_WM_NAME"), u"Merivald - Quorvanek"_qs);
+        QCOMPARE(textProperty(window, "WM_NAME"), u"Merivald - Quorvanek"_qs);
+        const QRect client = clientGeometry();
+        QCOMPARE(client.size(), clientSize);
+
+        XSizeHints hints{};
+        long supplied = 0;
+        QVERIFY(XGetWMNormalHints(display.get(), window, &hints, &supplied));
+        QVERIFY((hints.flags & PMinSize) && (hints.flags & PMaxSize));
+        QCOMPARE(QSize(hints.min_width, hints.min_height), clientSize);
+        QCOMPARE(QSize(hints.max_width, hints.max_height), clientSize);
+
+        // Motif hints: flags, functions, decorations. Without "all", the bits are what is
+        // allowed; minimise and maximise must be neither allowed nor drawn.
+        const QList<unsigned long> motif = property(window, "_MOTIF_WM_HINTS");
+        QVERIFY(motif.size() >= 3);
+        constexpr unsigned long functionsGiven = 1, decorationsGiven = 2, all = 1;
+        constexpr unsigned long minimiseFunction = 8, maximiseFunction = 16;
+        constexpr unsigned long minimiseBox = 32, maximiseBox = 64;
+        QVERIFY(motif[0] & functionsGiven);
+        QVERIFY(motif[0] & decorationsGiven);
+        QVERIFY(!(motif[1] & (all | minimiseFunction | maximiseFunction)));
+        QVERIFY(!(motif[2] & (all | minimiseBox | maximiseBox)));
+        const QList<unsigned long> allowed = property(window, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY(!allowed.contains(atom("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+        QVERIFY(!allowed.contains(atom("_NET_WM_ACTION_MAXIMIZE_VERT")));
+        QVERIFY(!allowed.contains(atom("_NET_WM_ACTION_RESIZE")));
+
+        // _NET_WM_ICON: width, height and the pixels of each size, one after the other.
+        // openbox puts its own 48 x 48 default there when the program brings none.
+        const QList<unsigned long> icon = property(window, "_NET_WM_ICON", XA_CARDINAL);
+        QStringList sizes;
+        for (qsizetype at = 0; at + 2 <= icon.size(); at += 2 + icon[at] * icon[at + 1])
+            sizes << QStringLiteral("%1 x %2").arg(icon[at]).arg(icon[at + 1]);
+        QVERIFY2(sizes.contains(u"32 x 32"_qs),
+                 qPrintable(u"window icon sizes: "_qs + sizes.join(u", ")));
+
+        // Centred: the client area, or the frame around it, to within the frame's width.
+        const QList<unsigned long> frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        QCOMPARE(frame.size(), 4); // left, right, top, bottom
+        const int screenWidth = DisplayWidth(display.get(), DefaultScreen(display.get()));
+        const int screenHeight = DisplayHeight(display.get(), DefaultScreen(display.get()));
+        const int offX = 2 * client.x() + client.width() - screenWidth;
+        const int offY = 2 * client.y() + client.height() - screenHeight;
+        QVERIFY2(qAbs(offX) <= int(qMax(frame[0], frame[1])) + 1 &&
+                     qAbs(offY) <= int(qMax(frame[2], frame[3])) + 1,
+                 qPrintable(QStringLiteral("client area at %1, %2 on a screen of %3 x %4")
+                                .arg(client.x())
+                                .arg(client.y())
+                                .arg(screenWidth)
+                                .arg(screenHeight)));
+    }
+
+    void resizeAttempt_data() {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("configure request") << u"configure"_qs;
+        QTest::newRow("window manager maximise") << u"maximise"_qs;
+        QTest::newRow("double-click on the title bar") << u"title bar"_qs;
+        QTest::newRow("drag the frame's corner") << u"drag"_qs;
+        QTest::newRow("Alt and right-button drag") << u"alt drag"_qs;
+    }
+    void resizeAttempt() {
+        QFETCH(QString, attempt);
+        const QRect before = clientGeometry();
+        const QList<unsigned long> frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        QCOMPARE(frame.size(), 4);
+        if (attempt == u"configure") {
+            XResizeWindow(display.get(), window, 1000, 800);
+            XFlush(display.get());
+        } else if (attempt == u"maximise") {
+            constexpr long add = 1, fromApplication = 1;
+            sendToWindowManager("_NET_WM_STATE",
+                                {add, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                                 long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), fromApplication, 0});
+        } else if (attempt == u"title bar") {
+            pointAt(QPoint(before.width() / 2, -int(frame[2]) / 2),
+                    {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        } else if (attempt == u"drag") {
+            const QPoint corner(before.width() - 1 + int(frame[1]),
+                                before.height() - 1 + int(frame[3]));
+            pointAt(corner,
+                    {QStringLiteral("mousedown"), QStringLiteral("1"),
+                     QStringLiteral("mousemove_relative"), QStringLiteral("150"),
+                     QStringLiteral("120"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        } else {
+            // openbox resizes with Alt and the right button anywhere in a window.
+            pointAt(QPoint(before.width() - 20, before.height() - 20),
+                    {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("mousedown"),
+                     QStringLiteral("3"), QStringLiteral("mousemove_relative"),
+                     QStringLiteral("150"), QStringLiteral("120"), QStringLiteral("mouseup"),
+                     QStringLiteral("3"), QStringLiteral("keyup"), QStringLiteral("alt")});
+        }
+        // Nothing is to happen, so there is no event to wait for: give the window manager and
+        // the program time to do it wrong.
+        QTest::qWait(500);
+        QCOMPARE(clientGeometry().size(), clientSize);
+        const QList<unsigned long> state = property(window, "_NET_WM_STATE");
+        QVERIFY(!state.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")));
+        QVERIFY(!state.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ")));
+        verifyBannerShown(0);
+    }
+
+    // What reaches the screen: force 0 from the start, then what a real click and a real arrow
+    // key choose; the hidden holders never show.
+    void bannerOnScreen() {
+        verifyBannerShown(0);
+        constexpr QPoint frame1(35, 104);
+        constexpr int force = 11;
+        clickClient(frame1 + QPoint(24 + 48 * force + 8, 24 + 12));
+        verifyBannerShown(force);
+        key(QStringLiteral("Right"));
+        verifyBannerShown(force + 1);
+    }
+
+    // Both ways to end the program end it at once with status 0, after choices made with
+    // mouse and keyboard, and leave nothing behind in its home.
+    void quit_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Alt+E presses the quit button") << u"alt+e"_qs;
+        QTest::newRow("the window manager closes the window") << u"close"_qs;
+    }
+    void quit() {
+        QFETCH(QString, how);
+        verifyBannerShown(0);
+        clickClient(QPoint(35 + 24 + 48 * 5 + 8, 104 + 24 + 12));
+        key(QStringLiteral("Left"));
+        verifyBannerShown(4);
+
+        QElapsedTimer clock;
+        if (how == u"alt+e") {
+            clock.start();
+            key(QStringLiteral("alt+e"));
+        } else {
+            constexpr long fromApplication = 1;
+            clock.start();
+            sendToWindowManager("_NET_CLOSE_WINDOW", {CurrentTime, fromApplication, 0, 0, 0});
+        }
+        QVERIFY2(program->waitForFinished(1000), "still running a second later");
+        qInfo("ended after %lld ms", clock.elapsed());
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+
+        const QStringList written = writtenFiles();
+        qInfo("written to home and XDG folders: %s",
+              written.isEmpty() ? "nothing" : qPrintable(written.join(u", ")));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u", ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11Window)
+#include "tst_x11window.moc"

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     QLabel label(QStringLiteral("Merivald"));
     if (argc == 3)

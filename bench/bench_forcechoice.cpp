@@ -10,12 +10,14 @@ class BenchForceChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    void choose_data() {
+    void choose_data()
+    {
         QTest::addColumn<bool>("repaint");
         QTest::newRow("click and handler") << false;
         QTest::newRow("click, handler and drawing the whole window") << true;
     }
-    void choose() {
+    void choose()
+    {
         QFETCH(bool, repaint);
         Form1 window;
         window.show();
@@ -25,7 +27,8 @@ private slots:
             ui.Option0, ui.Option1, ui.Option2, ui.Option3,  ui.Option4,  ui.Option5, ui.Option6,
             ui.Option7, ui.Option8, ui.Option9, ui.Option10, ui.Option11, ui.Option12};
         std::size_t force = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             force = (force + 5) % buttons.size(); // a different force each time
             buttons[force]->click();
             if (repaint)

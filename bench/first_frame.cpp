@@ -17,11 +17,13 @@
 namespace {
 
 // Windows can vanish between two requests; that is no reason to stop.
-int ignoreXError(Display *, XErrorEvent *) {
+int ignoreXError(Display *, XErrorEvent *)
+{
     return 0;
 }
 
-bool waitForEvent(Display *display, std::chrono::steady_clock::time_point deadline) {
+bool waitForEvent(Display *display, std::chrono::steady_clock::time_point deadline)
+{
     while (!XPending(display)) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -31,7 +33,8 @@ bool waitForEvent(Display *display, std::chrono::steady_clock::time_point deadli
     return true;
 }
 
-int endProgram(pid_t pid) {
+int endProgram(pid_t pid)
+{
     for (int tries = 0; tries < 100; ++tries) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
@@ -45,7 +48,8 @@ int endProgram(pid_t pid) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc < 2) {
         std::fprintf(stderr, "usage: first_frame <program> [arguments]\n");
         return 2;

@@ -5,11 +5,13 @@
 
 namespace pictures {
 
-double arrowDirectionDegrees(int force) {
+double arrowDirectionDegrees(int force)
+{
     return 15.0 * (force - 6);
 }
 
-Point placeArrowPoint(int force, ArrowPoint p) {
+Point placeArrowPoint(int force, ArrowPoint p)
+{
     const double phi = arrowDirectionDegrees(force) * std::numbers::pi / 180;
     // Along the arrow and across it, in pixel coordinates whose y runs downwards.
     const Point d{std::cos(phi), -std::sin(phi)};
@@ -19,7 +21,8 @@ Point placeArrowPoint(int force, ArrowPoint p) {
     return {arrowCentreX + along * d.x + p.v * e.x, centreY + along * d.y + p.v * e.y};
 }
 
-Contour placedArrow(int force) {
+Contour placedArrow(int force)
+{
     Contour outline;
     outline.reserve(arrowOutline.size());
     for (const ArrowPoint corner : arrowOutline)
@@ -27,7 +30,8 @@ Contour placedArrow(int force) {
     return outline;
 }
 
-void drawArrow(Image &banner, int force) {
+void drawArrow(Image &banner, int force)
+{
     paint(banner, Shape{placedArrow(force)}, arrowColour(force));
 }
 

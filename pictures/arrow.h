@@ -51,7 +51,8 @@ Point placeArrowPoint(int force, ArrowPoint p);
 Contour placedArrow(int force);
 
 // White up to force 9, the border's yellow from force 10 on.
-constexpr Rgb arrowColour(int force) {
+constexpr Rgb arrowColour(int force)
+{
     return force >= 10 ? yellow : white;
 }
 

@@ -48,7 +48,8 @@ constexpr std::array<std::string_view, iconSize> art{{
 }};
 // clang-format on
 
-constexpr std::optional<int> entryOf(char c) {
+constexpr std::optional<int> entryOf(char c)
+{
     switch (c) {
     case '#':
         return 0;
@@ -65,7 +66,8 @@ constexpr std::optional<int> entryOf(char c) {
     }
 }
 
-constexpr bool artIsWellFormed() {
+constexpr bool artIsWellFormed()
+{
     for (std::string_view row : art) {
         if (row.size() != iconSize)
             return false;
@@ -86,7 +88,8 @@ constexpr int icoHeaderSize = 6 + 16;
 
 // The directory entry shared by the ICO file and the icon group; they differ only in how
 // they find the image.
-void writeDirectoryEntry(ByteWriter &out) {
+void writeDirectoryEntry(ByteWriter &out)
+{
     out.u8(iconSize);
     out.u8(iconSize);
     out.u8(std::uint8_t(iconPalette.size()));
@@ -96,7 +99,8 @@ void writeDirectoryEntry(ByteWriter &out) {
     out.u32(imageSize);
 }
 
-void writeDirectoryHeader(ByteWriter &out) {
+void writeDirectoryHeader(ByteWriter &out)
+{
     out.u16(0);
     out.u16(1); // an icon, not a cursor
     out.u16(1); // one image
@@ -104,11 +108,13 @@ void writeDirectoryHeader(ByteWriter &out) {
 
 } // namespace
 
-std::optional<int> iconPixel(int x, int y) {
+std::optional<int> iconPixel(int x, int y)
+{
     return entryOf(art[y][x]);
 }
 
-std::vector<std::uint8_t> encodeIconImage() {
+std::vector<std::uint8_t> encodeIconImage()
+{
     ByteWriter out;
     // Twice the height: the colour bitmap and the mask stacked.
     writeBitmapInfoHeader(out, iconSize, 2 * iconSize, 4, bitmapSize);
@@ -136,7 +142,8 @@ std::vector<std::uint8_t> encodeIconImage() {
     return out.take();
 }
 
-std::vector<std::uint8_t> encodeIco() {
+std::vector<std::uint8_t> encodeIco()
+{
     ByteWriter out;
     writeDirectoryHeader(out);
     writeDirectoryEntry(out);
@@ -147,7 +154,8 @@ std::vector<std::uint8_t> encodeIco() {
     return file;
 }
 
-std::vector<std::uint8_t> encodeIconGroup() {
+std::vector<std::uint8_t> encodeIconGroup()
+{
     ByteWriter out;
     writeDirectoryHeader(out);
     writeDirectoryEntry(out);

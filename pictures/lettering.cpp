@@ -22,7 +22,8 @@ namespace {
 // every centre to stay on its side: any finer and no coverage in the names changes.
 constexpr double flatness = 1.0 / 65536;
 
-void check(FT_Error error, const char *what) {
+void check(FT_Error error, const char *what)
+{
     if (error)
         throw std::runtime_error(std::string(what) + " failed with FreeType error " +
                                  std::to_string(error));
@@ -32,9 +33,12 @@ void check(FT_Error error, const char *what) {
 class OutlineWalker {
 public:
     OutlineWalker(Shape &shape, double penX, double scale)
-        : m_shape(shape), m_penX(penX), m_scale(scale) {}
+        : m_shape(shape), m_penX(penX), m_scale(scale)
+    {
+    }
 
-    void walk(FT_Outline &outline) {
+    void walk(FT_Outline &outline)
+    {
         static constexpr FT_Outline_Funcs funcs{
             .move_to = &OutlineWalker::moveTo,
             .line_to = &OutlineWalker::lineTo,
@@ -48,12 +52,14 @@ public:
     }
 
 private:
-    Point toPixels(const FT_Vector *v) const {
+    Point toPixels(const FT_Vector *v) const
+    {
         return {m_penX + v->x * m_scale, letteringBaseline - v->y * m_scale};
     }
 
     // The contour closes by itself, so a last corner on the first is dropped.
-    void closeContour() {
+    void closeContour()
+    {
         if (m_shape.empty())
             return;
         Contour &contour = m_shape.back();
@@ -64,7 +70,9 @@ private:
 
     // Points of the Bezier curve through the given control points, ending on its end point.
     // The chord of each segment strays from the curve by at most bend / segments^2.
-    template <std::size_t N> void flatten(const std::array<Point, N> &p, double bend) {
+    template <std::size_t N>
+    void flatten(const std::array<Point, N> &p, double bend)
+    {
         const int segments = std::max(1, int(std::ceil(std::sqrt(bend / flatness))));
         for (int i = 1; i <= segments; ++i) {
             const double t = double(i) / segments, s = 1 - t;
@@ -83,18 +91,21 @@ private:
 
     static double length(double x, double y) { return std::hypot(x, y); }
 
-    static int moveTo(const FT_Vector *to, void *user) {
+    static int moveTo(const FT_Vector *to, void *user)
+    {
         auto *self = static_cast<OutlineWalker *>(user);
         self->closeContour();
         self->m_shape.push_back({self->toPixels(to)});
         return 0;
     }
-    static int lineTo(const FT_Vector *to, void *user) {
+    static int lineTo(const FT_Vector *to, void *user)
+    {
         auto *self = static_cast<OutlineWalker *>(user);
         self->m_shape.back().push_back(self->toPixels(to));
         return 0;
     }
-    static int conicTo(const FT_Vector *control, const FT_Vector *to, void *user) {
+    static int conicTo(const FT_Vector *control, const FT_Vector *to, void *user)
+    {
         auto *self = static_cast<OutlineWalker *>(user);
         const std::array p{self->m_shape.back().back(), self->toPixels(control),
                            self->toPixels(to)};
@@ -102,7 +113,8 @@ private:
         return 0;
     }
     static int cubicTo(const FT_Vector *control1, const FT_Vector *control2, const FT_Vector *to,
-                       void *user) {
+                       void *user)
+    {
         auto *self = static_cast<OutlineWalker *>(user);
         const std::array p{self->m_shape.back().back(), self->toPixels(control1),
                            self->toPixels(control2), self->toPixels(to)};
@@ -120,15 +132,18 @@ private:
 
 } // namespace
 
-void Lettering::LibraryDeleter::operator()(FT_LibraryRec_ *library) const {
+void Lettering::LibraryDeleter::operator()(FT_LibraryRec_ *library) const
+{
     FT_Done_FreeType(library);
 }
 
-void Lettering::FaceDeleter::operator()(FT_FaceRec_ *face) const {
+void Lettering::FaceDeleter::operator()(FT_FaceRec_ *face) const
+{
     FT_Done_Face(face);
 }
 
-Lettering::Lettering(const std::filesystem::path &fontFile) {
+Lettering::Lettering(const std::filesystem::path &fontFile)
+{
     FT_Library library = nullptr;
     check(FT_Init_FreeType(&library), "FT_Init_FreeType");
     m_library.reset(library);
@@ -144,7 +159,8 @@ Lettering::Lettering(const std::filesystem::path &fontFile) {
     m_scale = letteringCapHeight / os2->sCapHeight;
 }
 
-Shape Lettering::shape(std::u32string_view text) const {
+Shape Lettering::shape(std::u32string_view text) const
+{
     Shape shape;
     FT_Face face = m_face.get();
     FT_Pos pen = 0; // font units from the origin
@@ -159,7 +175,8 @@ Shape Lettering::shape(std::u32string_view text) const {
     return shape;
 }
 
-void Lettering::draw(Image &banner, std::u32string_view text) const {
+void Lettering::draw(Image &banner, std::u32string_view text) const
+{
     paint(banner, shape(text), white);
 }
 

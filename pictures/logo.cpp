@@ -19,7 +19,8 @@ constexpr double innerRadius = 31.0;
 // Enough corners that the polygon strays from the circle by far less than a sample spacing.
 constexpr int circleCorners = 256;
 
-Contour circle(double radius, bool clockwise) {
+Contour circle(double radius, bool clockwise)
+{
     Contour contour;
     for (int i = 0; i < circleCorners; ++i) {
         const double angle = 2 * std::numbers::pi * i / circleCorners * (clockwise ? 1 : -1);
@@ -29,7 +30,8 @@ Contour circle(double radius, bool clockwise) {
 }
 
 // One wave: a band along a sine curve, thickest in the middle and pointed at both ends.
-Contour wave(double y, double halfLength) {
+Contour wave(double y, double halfLength)
+{
     constexpr double amplitude = 2.5;
     constexpr double wavelength = 17.0;
     constexpr double thickness = 4.5;
@@ -60,7 +62,8 @@ Contour wave(double y, double halfLength) {
 } // namespace
 
 // A ring around three waves, in dark blue on white.
-Image drawLogo() {
+Image drawLogo()
+{
     Image logo(logoSize, logoSize, ground);
     const Shape mark{
         circle(outerRadius, true), circle(innerRadius, false), wave(centre - 11, 22),

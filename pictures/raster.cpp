@@ -37,7 +37,8 @@ Rgb mix(Rgb under, Rgb over, int k)
         return over;
     const auto channel = [k](int u, int o) {
         const int scaled = (o - u) * 16 * k; // divided by 255 below, rounded to nearest:
-        const int step = scaled >= 0 ? (scaled + 127) / 255 : -((127 - scaled) / 255); // 255 is odd,
+        const int step =
+            scaled >= 0 ? (scaled + 127) / 255 : -((127 - scaled) / 255); // 255 is odd,
         return std::uint8_t(u + step); // so no value falls halfway
     };
     return {channel(under.red, over.red), channel(under.green, over.green),

@@ -5,7 +5,8 @@
 
 #include <QRgb>
 
-inline QRgb expectedIconPixel(int x, int y) {
+inline QRgb expectedIconPixel(int x, int y)
+{
     const auto entry = pictures::iconPixel(x, y);
     if (!entry)
         return 0;

@@ -25,15 +25,18 @@ constexpr Rgb arrowYellow{0xFD, 0xFF, 0x1A};
 // The region every arrow keeps to, clear of the lettering, the border and the bottom row.
 constexpr int regionLeft = 339, regionRight = 400, regionTop = 9, regionBottom = 70;
 
-QString text(QPointF p) {
+QString text(QPointF p)
+{
     return QString::asprintf("(%.4f, %.4f)", p.x(), p.y());
 }
 
-QPointF toQt(Point p) {
+QPointF toQt(Point p)
+{
     return {p.x, p.y};
 }
 
-bool near(QPointF a, QPointF b, double tolerance) {
+bool near(QPointF a, QPointF b, double tolerance)
+{
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
 
@@ -42,11 +45,13 @@ struct Span {
 };
 
 // The arrow alone, so that nothing else on the banner enters its coverage.
-std::vector<std::uint8_t> arrowCoverage(int force) {
+std::vector<std::uint8_t> arrowCoverage(int force)
+{
     return coverage(Shape{placedArrow(force)}, bannerWidth, bannerHeight);
 }
 
-std::uint8_t at(const std::vector<std::uint8_t> &k, int x, int y) {
+std::uint8_t at(const std::vector<std::uint8_t> &k, int x, int y)
+{
     return k[std::size_t(y) * bannerWidth + x];
 }
 
@@ -58,7 +63,8 @@ class TestArrow : public QObject {
 private:
     // The thirteen arrows as the banners should hold them: direction in degrees on the
     // screen, the middle of the tail, the tip, and the columns and rows the arrow covers.
-    static void forces() {
+    static void forces()
+    {
         QTest::addColumn<int>("force");
         QTest::addColumn<double>("direction");
         QTest::addColumn<QPointF>("tail");
@@ -92,7 +98,8 @@ private:
 
 private slots:
     void placement_data() { forces(); }
-    void placement() {
+    void placement()
+    {
         QFETCH(int, force);
         QFETCH(QPointF, tail);
         QFETCH(QPointF, tip);
@@ -116,7 +123,8 @@ private slots:
 
     // What the arrow covers by itself: its span, its area and the axis of its pixels.
     void covered_data() { forces(); }
-    void covered() {
+    void covered()
+    {
         QFETCH(int, force);
         QFETCH(double, direction);
         QFETCH(int, left);
@@ -176,7 +184,8 @@ private slots:
     // On the banners as written: only the field, the arrow colour and their mixes in the
     // arrow's span, and field all round it, clear of lettering, border and bottom row.
     void onBanner_data() { forces(); }
-    void onBanner() {
+    void onBanner()
+    {
         QFETCH(int, force);
         QFETCH(int, left);
         QFETCH(int, right);
@@ -219,7 +228,8 @@ private slots:
     }
 
     // Level at force 6, the square tail just inside column 339 fills the shaft's rows there.
-    void levelTail() {
+    void levelTail()
+    {
         const QImage image = bannerFile(6);
         const Rgb field = bannerStyles.at(6).field;
         for (int y = 0; y < bannerHeight - 1; ++y)

@@ -70,12 +70,14 @@ private slots:
         const QColor lightGreen(0x3FCF42), lightBlue(0x473FEB), lightRed(0xFF5353),
             lightYellow(0xFDFF53);
         for (int force = 0; force <= 12; ++force)
-            QTest::addRow("force %d", force)
-                << force << (force <= 4 ? green : force <= 7 ? blue : red)
-                << (force <= 4    ? lightGreen
-                    : force <= 7  ? lightBlue
-                    : force <= 10 ? lightRed
-                                  : lightYellow);
+            QTest::addRow("force %d", force) << force
+                                             << (force <= 4   ? green
+                                                 : force <= 7 ? blue
+                                                              : red)
+                                             << (force <= 4    ? lightGreen
+                                                 : force <= 7  ? lightBlue
+                                                 : force <= 10 ? lightRed
+                                                               : lightYellow);
     }
     void fieldAndBottomRow()
     {
@@ -118,7 +120,8 @@ private slots:
                     expected = lowerRight;
                 if (pixel(image, x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
-                                         .arg(x).arg(y)
+                                         .arg(x)
+                                         .arg(y)
                                          .arg(pixel(image, x, y).name(), expected.name())));
             }
         for (const QPoint p : {QPoint(7, 6), QPoint(300, 40), QPoint(412, 72)})

@@ -11,7 +11,8 @@
 
 namespace {
 
-QMap<QString, QString> entryKeys(const QString &path) {
+QMap<QString, QString> entryKeys(const QString &path)
+{
     QMap<QString, QString> keys;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -33,15 +34,18 @@ class TestDesktop : public QObject {
 private:
     QTemporaryDir prefix;
 
-    QString installed(const QString &relative) const {
+    QString installed(const QString &relative) const
+    {
         return QDir(prefix.path()).filePath(relative);
     }
-    QString entryPath() const {
+    QString entryPath() const
+    {
         return installed(QStringLiteral(INSTALL_DATADIR "/applications/merivald.desktop"));
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY(prefix.isValid());
         QProcess install;
         install.start(QStringLiteral(CMAKE_COMMAND),
@@ -51,7 +55,8 @@ private slots:
                  install.readAllStandardError().constData());
     }
 
-    void entryValid() {
+    void entryValid()
+    {
         QProcess validate;
         validate.setProcessChannelMode(QProcess::MergedChannels);
         validate.start(QStringLiteral(DESKTOP_FILE_VALIDATE), {entryPath()});
@@ -63,7 +68,8 @@ private slots:
     }
 
     // The entry names the installed program and icon.
-    void entryFindsProgramAndIcon() {
+    void entryFindsProgramAndIcon()
+    {
         const QMap<QString, QString> keys = entryKeys(entryPath());
         QCOMPARE(keys.value("Type"), QStringLiteral("Application"));
         QCOMPARE(keys.value("Name"), QStringLiteral("Merivald"));
@@ -73,7 +79,8 @@ private slots:
             installed(INSTALL_DATADIR "/icons/hicolor/32x32/apps/" + keys.value("Icon") + ".png")));
     }
 
-    void iconPixels() {
+    void iconPixels()
+    {
         QImage png(installed(INSTALL_DATADIR "/icons/hicolor/32x32/apps/merivald.png"), "PNG");
         QCOMPARE(png.size(), QSize(32, 32));
         png = png.convertToFormat(QImage::Format_ARGB32);

@@ -19,12 +19,14 @@ namespace {
 constexpr int eventCount = 20000;
 constexpr std::uint32_t defaultSeed = 20240611;
 
-QString text(std::u8string_view utf8) {
+QString text(std::u8string_view utf8)
+{
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // The same picture: the same pixmap data, or else the same pixels.
-bool samePicture(const QPixmap &a, const QPixmap &b) {
+bool samePicture(const QPixmap &a, const QPixmap &b)
+{
     return a.cacheKey() == b.cacheKey() || a.toImage() == b.toImage();
 }
 
@@ -45,7 +47,8 @@ class TestEventStorm : public QObject {
 
     // What is wrong with the window now, or nothing: exactly the force of the one selected
     // button is shown, every holder hidden with its picture, the size unchanged.
-    QString fault() const {
+    QString fault() const
+    {
         const Ui::Form1 &ui = window->controls();
         if (window->size() != QSize(702, 542))
             return QStringLiteral("the window's size changed");
@@ -72,7 +75,8 @@ class TestEventStorm : public QObject {
     }
 
 private slots:
-    void storm() {
+    void storm()
+    {
         const std::uint32_t seed = qEnvironmentVariableIsSet("MERIVALD_STORM_SEED")
                                        ? qEnvironmentVariable("MERIVALD_STORM_SEED").toUInt()
                                        : defaultSeed;

@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<QList<int>>("forces");
         QTest::newRow("description") << 0 << 151 << QList<int>{10};
         QTest::newRow("wave height") << 1 << 12 << QList<int>{2, 3};
-        QTest::newRow("sea state") << 2 << 1
-                                   << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        QTest::newRow("sea state")
+            << 2 << 1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         QTest::newRow("metres per second") << 3 << 13 << QList<int>{6, 7, 8, 9, 10, 11, 12};
         QTest::newRow("knots") << 4 << 9 << QList<int>{4, 5, 6, 7, 8, 9, 10, 11};
     }
@@ -147,14 +147,10 @@ private slots:
             if (it.value().size() > 1)
                 shared.insert(it.key(), it.value());
         const QHash<QString, QStringList> expected{
-            {u"0"_qs, {u"0/1"_qs, u"0/2"_qs}},
-            {u"0,0 bis 0,2"_qs, {u"0/3"_qs, u"1/1"_qs}},
-            {u"1"_qs, {u"0/4"_qs, u"1/2"_qs}},
-            {u"0,5 bis 0,75"_qs, {u"2/1"_qs, u"3/1"_qs}},
-            {u"2"_qs, {u"2/2"_qs, u"3/2"_qs}},
-            {u"mehr als 6"_qs, {u"8/1"_qs, u"9/1"_qs}},
-            {u"7"_qs, {u"8/2"_qs, u"9/2"_qs}},
-            {u"bis 20"_qs, {u"10/1"_qs, u"11/1"_qs}},
+            {u"0"_qs, {u"0/1"_qs, u"0/2"_qs}},   {u"0,0 bis 0,2"_qs, {u"0/3"_qs, u"1/1"_qs}},
+            {u"1"_qs, {u"0/4"_qs, u"1/2"_qs}},   {u"0,5 bis 0,75"_qs, {u"2/1"_qs, u"3/1"_qs}},
+            {u"2"_qs, {u"2/2"_qs, u"3/2"_qs}},   {u"mehr als 6"_qs, {u"8/1"_qs, u"9/1"_qs}},
+            {u"7"_qs, {u"8/2"_qs, u"9/2"_qs}},   {u"bis 20"_qs, {u"10/1"_qs, u"11/1"_qs}},
             {u"9"_qs, {u"11/2"_qs, u"12/2"_qs}},
         };
         QCOMPARE(shared, expected);

@@ -55,15 +55,15 @@ class TestForm1 : public QObject {
 
     QList<OptionButton *> forceButtons() const
     {
-        return {ui().Option0, ui().Option1, ui().Option2,  ui().Option3, ui().Option4,
-                ui().Option5, ui().Option6, ui().Option7,  ui().Option8, ui().Option9,
+        return {ui().Option0,  ui().Option1,  ui().Option2, ui().Option3, ui().Option4,
+                ui().Option5,  ui().Option6,  ui().Option7, ui().Option8, ui().Option9,
                 ui().Option10, ui().Option11, ui().Option12};
     }
 
     QList<QLabel *> bannerHolders() const
     {
-        return {ui().imgSt0, ui().imgSt1, ui().imgSt2,  ui().imgSt3,  ui().imgSt4,
-                ui().imgSt5, ui().imgSt6, ui().imgSt7,  ui().imgSt8,  ui().imgSt9,
+        return {ui().imgSt0,  ui().imgSt1,  ui().imgSt2, ui().imgSt3, ui().imgSt4,
+                ui().imgSt5,  ui().imgSt6,  ui().imgSt7, ui().imgSt8, ui().imgSt9,
                 ui().imgSt10, ui().imgSt11, ui().imgSt12};
     }
 
@@ -77,9 +77,8 @@ class TestForm1 : public QObject {
     {
         QCOMPARE(picture(ui().imgBeaufort), bannerFile(force));
         const ForceRow &row = forceTable[force];
-        const QStringList expected{text(row.description), text(row.waveHeight),
-                                   text(row.seaState), text(row.metresPerSecond),
-                                   text(row.knots)};
+        const QStringList expected{text(row.description), text(row.waveHeight), text(row.seaState),
+                                   text(row.metresPerSecond), text(row.knots)};
         QStringList shown;
         for (const QLabel *label : valueLabels())
             shown << label->text();
@@ -158,15 +157,15 @@ private slots:
         };
         walk(window.get());
         const QStringList expected = {
-            u"Frame6"_qs,   u"Label7"_qs,  u"Frame5"_qs,  u"Label6"_qs,   u"Command1"_qs,
-            u"Frame4"_qs,   u"Label5"_qs,  u"Frame3"_qs,  u"Label4"_qs,   u"Frame2"_qs,
-            u"Label3"_qs,   u"Frame1"_qs,  u"Option12"_qs, u"Option11"_qs, u"Option10"_qs,
-            u"Option9"_qs,  u"Option8"_qs, u"Option7"_qs, u"Option6"_qs,  u"Option5"_qs,
-            u"Option4"_qs,  u"Option3"_qs, u"Option2"_qs, u"Option1"_qs,  u"Option0"_qs,
-            u"Label8"_qs,   u"imgBeaufort"_qs, u"imgSt8"_qs, u"imgSt9"_qs, u"imgSt0"_qs,
-            u"imgSt7"_qs,   u"imgSt6"_qs,  u"imgSt10"_qs, u"imgSt3"_qs,   u"imgSt11"_qs,
-            u"imgSt12"_qs,  u"imgSt4"_qs,  u"imgSt1"_qs,  u"imgSt2"_qs,   u"imgSt5"_qs,
-            u"Label2"_qs,   u"Image1"_qs,  u"Label1"_qs};
+            u"Frame6"_qs,  u"Label7"_qs,      u"Frame5"_qs,   u"Label6"_qs,   u"Command1"_qs,
+            u"Frame4"_qs,  u"Label5"_qs,      u"Frame3"_qs,   u"Label4"_qs,   u"Frame2"_qs,
+            u"Label3"_qs,  u"Frame1"_qs,      u"Option12"_qs, u"Option11"_qs, u"Option10"_qs,
+            u"Option9"_qs, u"Option8"_qs,     u"Option7"_qs,  u"Option6"_qs,  u"Option5"_qs,
+            u"Option4"_qs, u"Option3"_qs,     u"Option2"_qs,  u"Option1"_qs,  u"Option0"_qs,
+            u"Label8"_qs,  u"imgBeaufort"_qs, u"imgSt8"_qs,   u"imgSt9"_qs,   u"imgSt0"_qs,
+            u"imgSt7"_qs,  u"imgSt6"_qs,      u"imgSt10"_qs,  u"imgSt3"_qs,   u"imgSt11"_qs,
+            u"imgSt12"_qs, u"imgSt4"_qs,      u"imgSt1"_qs,   u"imgSt2"_qs,   u"imgSt5"_qs,
+            u"Label2"_qs,  u"Image1"_qs,      u"Label1"_qs};
         QCOMPARE(created, expected);
     }
 
@@ -178,9 +177,9 @@ private slots:
         QCOMPARE(window->maximumSize(), QSize(702, 542));
         const Qt::WindowFlags flags = window->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
-        for (Qt::WindowType wanted : {Qt::CustomizeWindowHint, Qt::WindowTitleHint,
-                                      Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                      Qt::MSWindowsFixedSizeDialogHint})
+        for (Qt::WindowType wanted :
+             {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+              Qt::WindowCloseButtonHint, Qt::MSWindowsFixedSizeDialogHint})
             QVERIFY(flags.testFlag(wanted));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -264,8 +263,8 @@ private slots:
         for (int force = 0; force <= 12; ++force) {
             const ForceRow &row = forceTable[force];
             const auto add = [force](const char *label, std::u8string_view t, int lines) {
-                QTest::addRow("%s force %d", label, force) << QString::fromLatin1(label)
-                                                           << text(t) << lines;
+                QTest::addRow("%s force %d", label, force)
+                    << QString::fromLatin1(label) << text(t) << lines;
             };
             add("Label3", row.description, 3);
             add("Label4", row.waveHeight, 1);
@@ -286,9 +285,8 @@ private slots:
         if (!text.isEmpty())
             label->setText(text);
         const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(QPoint(), label->size()),
-                                                  Qt::TextWordWrap | Qt::AlignHCenter,
-                                                  label->text());
+        const QRect needed = metrics.boundingRect(
+            QRect(QPoint(), label->size()), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
         QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
         QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
         QVERIFY2(needed.height() < (lines + 1) * metrics.lineSpacing(), qPrintable(label->text()));
@@ -310,9 +308,9 @@ private slots:
     {
         const Form1 built;
         const Ui::Form1 &c = built.controls();
-        for (const QLabel *holder : {c.imgSt0, c.imgSt1, c.imgSt2, c.imgSt3, c.imgSt4, c.imgSt5,
-                                     c.imgSt6, c.imgSt7, c.imgSt8, c.imgSt9, c.imgSt10,
-                                     c.imgSt11, c.imgSt12})
+        for (const QLabel *holder :
+             {c.imgSt0, c.imgSt1, c.imgSt2, c.imgSt3, c.imgSt4, c.imgSt5, c.imgSt6, c.imgSt7,
+              c.imgSt8, c.imgSt9, c.imgSt10, c.imgSt11, c.imgSt12})
             QVERIFY(holder->isHidden());
         QVERIFY(c.imgBeaufort->pixmap().isNull());
     }
@@ -425,8 +423,8 @@ private slots:
             << std::function<void(Form1 &)>(key(Qt::Key_Space, {}, true)) << true;
         QTest::newRow("Enter on quit button")
             << std::function<void(Form1 &)>(key(Qt::Key_Return, {}, true)) << true;
-        QTest::newRow("close box") << std::function<void(Form1 &)>([](Form1 &w) { w.close(); })
-                                   << true;
+        QTest::newRow("close box")
+            << std::function<void(Form1 &)>([](Form1 &w) { w.close(); }) << true;
         QTest::newRow("Escape") << std::function<void(Form1 &)>(key(Qt::Key_Escape)) << false;
         QTest::newRow("Escape on quit button")
             << std::function<void(Form1 &)>(key(Qt::Key_Escape, {}, true)) << false;

@@ -13,7 +13,8 @@
 
 namespace {
 
-QByteArray icoBytes() {
+QByteArray icoBytes()
+{
     QFile file(QStringLiteral(PICTURE_FOLDER "/merivald.ico"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -25,11 +26,13 @@ struct StoredIcon {
     static constexpr int colourStart = 22 + 40 + 64;
     static constexpr int maskStart = colourStart + 32 * 16;
 
-    int entry(int x, int y) const {
+    int entry(int x, int y) const
+    {
         const auto byte = quint8(bytes[colourStart + (31 - y) * 16 + x / 2]);
         return x % 2 ? byte & 0x0F : byte >> 4;
     }
-    bool transparent(int x, int y) const {
+    bool transparent(int x, int y) const
+    {
         return quint8(bytes[maskStart + (31 - y) * 4 + x / 8]) & (0x80 >> x % 8);
     }
 };
@@ -40,7 +43,8 @@ class TestIcon : public QObject {
     Q_OBJECT
 
 private slots:
-    void fileHeader_data() {
+    void fileHeader_data()
+    {
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("size");
         QTest::addColumn<quint32>("expected");
@@ -65,7 +69,8 @@ private slots:
         row("bitmap bits a pixel", 36, 2, 4);
         row("no compression", 38, 4, 0);
     }
-    void fileHeader() {
+    void fileHeader()
+    {
         QFETCH(int, offset);
         QFETCH(int, size);
         QFETCH(quint32, expected);
@@ -78,7 +83,8 @@ private slots:
         QCOMPARE(value, expected);
     }
 
-    void palette() {
+    void palette()
+    {
         // Blue, green, red, 0: black, maroon, green, olive, navy, purple, teal, grey, silver,
         // red, lime, yellow, blue, magenta, cyan, white.
         const QByteArray expected = QByteArray::fromHex("00000000"
@@ -100,7 +106,8 @@ private slots:
         QCOMPARE(icoBytes().mid(22 + 40, 64), expected);
     }
 
-    void storedPixels() {
+    void storedPixels()
+    {
         const StoredIcon icon;
         QCOMPARE(icon.bytes.size(), 766);
         std::set<int> used;
@@ -117,7 +124,8 @@ private slots:
         QCOMPARE(used, (std::set<int>{0, 3, 11, 12, 15}));
     }
 
-    void parts_data() {
+    void parts_data()
+    {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<int>("entry"); // -1: transparent
@@ -133,7 +141,8 @@ private slots:
         QTest::newRow("beside the stern") << QPoint(0, 26) << QPoint(2, 26) << -1;
         QTest::newRow("beside the bow") << QPoint(30, 26) << QPoint(31, 26) << -1;
     }
-    void parts() {
+    void parts()
+    {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(int, entry);
@@ -146,7 +155,8 @@ private slots:
         }
     }
 
-    void bottomRowOpaque() {
+    void bottomRowOpaque()
+    {
         const StoredIcon icon;
         for (int x = 0; x < 32; ++x) {
             QVERIFY(!icon.transparent(x, 31));
@@ -155,7 +165,8 @@ private slots:
     }
 
     // The title bar shows the same picture, its ground transparent, in one size only.
-    void windowIcon() {
+    void windowIcon()
+    {
         const Form1 form;
         const QIcon icon = form.windowIcon();
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});

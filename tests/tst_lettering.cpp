@@ -16,7 +16,8 @@ namespace {
 constexpr int areaRight = 338;            // the last column left of the arrow's region
 constexpr int lastRow = bannerHeight - 2; // row 79 is the light bottom row
 
-bool insideBorder(int x, int y) {
+bool insideBorder(int x, int y)
+{
     return x >= 7 && x <= 412 && y >= 6 && y <= 72;
 }
 
@@ -25,7 +26,8 @@ bool insideBorder(int x, int y) {
 // the border count as uncovered (tst_banner_files checks them).
 class Coverage {
 public:
-    explicit Coverage(int force) {
+    explicit Coverage(int force)
+    {
         const BannerStyle &style = bannerStyles.at(force);
         const QImage image = bannerFile(force);
         for (int y = 0; y <= lastRow; ++y)
@@ -46,7 +48,8 @@ public:
     int &at(int x, int y) { return m_k[y * (areaRight + 1) + x]; }
     int at(int x, int y) const { return m_k[y * (areaRight + 1) + x]; }
 
-    bool inkInRows(int from, int to) const {
+    bool inkInRows(int from, int to) const
+    {
         for (int y = from; y <= to; ++y)
             for (int x = 0; x <= areaRight; ++x)
                 if (at(x, y))
@@ -75,7 +78,8 @@ private slots:
 };
 
 // The ink box of every force name: all its pixels, faint ones included, lie in it.
-void TestLettering::banners_data() {
+void TestLettering::banners_data()
+{
     QTest::addColumn<int>("force");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("right");
@@ -93,7 +97,8 @@ void TestLettering::banners_data() {
     }
 }
 
-void TestLettering::inkBox() {
+void TestLettering::inkBox()
+{
     QFETCH(int, force);
     QFETCH(int, left);
     QFETCH(int, right);
@@ -133,7 +138,8 @@ void TestLettering::inkBox() {
 
 // White, the field colour and the fifteen mixes between them, nothing else: no outline,
 // shadow or stray colour.
-void TestLettering::colours() {
+void TestLettering::colours()
+{
     QFETCH(int, force);
 
     const Coverage k(force);
@@ -142,7 +148,8 @@ void TestLettering::colours() {
 
 // All names start from one origin, so the first S is the same wherever a name begins with it,
 // in the columns up to where its neighbouring letters begin.
-void TestLettering::sameFirstS() {
+void TestLettering::sameFirstS()
+{
     const Coverage first(0);
     for (const int force : {3, 6, 7, 8, 9, 10}) {
         const Coverage k(force);

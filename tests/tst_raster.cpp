@@ -11,16 +11,19 @@ Q_DECLARE_METATYPE(pictures::Rgb)
 
 namespace {
 
-Contour rectangle(double left, double top, double right, double bottom) {
+Contour rectangle(double left, double top, double right, double bottom)
+{
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
-Contour reversed(Contour contour) {
+Contour reversed(Contour contour)
+{
     std::reverse(contour.begin(), contour.end());
     return contour;
 }
 
-Rgb rgb(unsigned hex) {
+Rgb rgb(unsigned hex)
+{
     return {std::uint8_t(hex >> 16), std::uint8_t(hex >> 8), std::uint8_t(hex)};
 }
 
@@ -37,7 +40,8 @@ private slots:
 };
 
 // Each row: the shape, the image size and the expected coverage of every pixel, row by row.
-void TestRaster::coverage_data() {
+void TestRaster::coverage_data()
+{
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -74,7 +78,8 @@ void TestRaster::coverage_data() {
         << Shape{rectangle(-1.5, -0.5, 1.5, 0.5)} << 3 << 2 << QList<int>{8, 4, 0, 0, 0, 0};
 }
 
-void TestRaster::coverage() {
+void TestRaster::coverage()
+{
     QFETCH(Shape, shape);
     QFETCH(int, width);
     QFETCH(int, height);
@@ -85,7 +90,8 @@ void TestRaster::coverage() {
 }
 
 // The colour table of the smoothed edges: field under, ink over, at several coverages.
-void TestRaster::mix_data() {
+void TestRaster::mix_data()
+{
     QTest::addColumn<Rgb>("under");
     QTest::addColumn<Rgb>("over");
     QTest::addColumn<QList<unsigned>>("expected"); // at k = 1, 4, 8, 12, 15
@@ -104,7 +110,8 @@ void TestRaster::mix_data() {
         << QList<unsigned>{0xFF281A, 0xFE531A, 0xFE8D1A, 0xFDC61A, 0xFDF21A};
 }
 
-void TestRaster::mix() {
+void TestRaster::mix()
+{
     QFETCH(Rgb, under);
     QFETCH(Rgb, over);
     QFETCH(QList<unsigned>, expected);

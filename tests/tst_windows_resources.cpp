@@ -6,7 +6,8 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path) {
+QByteArray fileBytes(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -17,12 +18,14 @@ struct Reader {
     int at = 0;
 
     bool has(int count) const { return at + count <= bytes.size(); }
-    quint16 u16() {
+    quint16 u16()
+    {
         const auto v = has(2) ? qFromLittleEndian<quint16>(bytes.constData() + at) : 0;
         at += 2;
         return v;
     }
-    quint32 u32() {
+    quint32 u32()
+    {
         const quint32 low = u16();
         return low | quint32(u16()) << 16;
     }
@@ -48,7 +51,8 @@ struct Resource {
 
 // A .res file: one header after another, types and names here all numeric, each header
 // and its data padded to four bytes.
-QList<Resource> readResources(const QByteArray &bytes) {
+QList<Resource> readResources(const QByteArray &bytes)
+{
     QList<Resource> resources;
     Reader in{bytes};
     while (in.has(32)) {
@@ -76,11 +80,13 @@ QList<Resource> readResources(const QByteArray &bytes) {
     return resources;
 }
 
-QList<Resource> compiled() {
+QList<Resource> compiled()
+{
     return readResources(fileBytes(QStringLiteral(WINDOWS_RESOURCES)));
 }
 
-Resource resource(int type) {
+Resource resource(int type)
+{
     for (const Resource &r : compiled())
         if (r.type == type)
             return r;
@@ -96,7 +102,8 @@ struct VersionNode {
     QList<VersionNode> children;
 };
 
-VersionNode readNode(const QByteArray &bytes, int start) {
+VersionNode readNode(const QByteArray &bytes, int start)
+{
     Reader in{bytes, start};
     const int length = in.u16();
     const int valueLength = in.u16();
@@ -120,7 +127,8 @@ VersionNode readNode(const QByteArray &bytes, int start) {
     return node;
 }
 
-QString textValue(const VersionNode &node) {
+QString textValue(const VersionNode &node)
+{
     Reader in{node.value};
     return in.text();
 }
@@ -131,7 +139,8 @@ class TestWindowsResources : public QObject {
     Q_OBJECT
 
 private slots:
-    void resourceList() {
+    void resourceList()
+    {
         const QList<Resource> resources = compiled();
         QVERIFY2(!resources.isEmpty(), WINDOWS_RESOURCES " is missing or unreadable");
         QList<std::tuple<int, int, int>> found;
@@ -142,7 +151,8 @@ private slots:
         QCOMPARE(found, expected);
     }
 
-    void iconImage() {
+    void iconImage()
+    {
         const QByteArray ico = fileBytes(QStringLiteral(PICTURE_FOLDER "/merivald.ico"));
         QCOMPARE(ico.size(), 766);
         const Resource image = resource(3);
@@ -150,7 +160,8 @@ private slots:
         QCOMPARE(image.data, ico.mid(22));
     }
 
-    void iconGroup() {
+    void iconGroup()
+    {
         Reader in{resource(14).data};
         QCOMPARE(in.bytes.size(), 20);
         QCOMPARE(in.u16(), 0);
@@ -166,7 +177,8 @@ private slots:
         QCOMPARE(in.u16(), 30001);
     }
 
-    void fixedPart_data() {
+    void fixedPart_data()
+    {
         QTest::addColumn<int>("field");
         QTest::addColumn<quint32>("expected");
         // The fields in their stored order, each 32 bits.
@@ -188,7 +200,8 @@ private slots:
         for (int field = 0; field < int(std::size(fields)); ++field)
             QTest::newRow(fields[field].first) << field << fields[field].second;
     }
-    void fixedPart() {
+    void fixedPart()
+    {
         QFETCH(int, field);
         QFETCH(quint32, expected);
         const VersionNode record = readNode(resource(16).data, 0);
@@ -199,7 +212,8 @@ private slots:
         QCOMPARE(in.u32(), expected);
     }
 
-    void translationAndStrings() {
+    void translationAndStrings()
+    {
         const VersionNode record = readNode(resource(16).data, 0);
         QCOMPARE(record.children.size(), 2);
 

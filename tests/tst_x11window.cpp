@@ -30,7 +30,8 @@ constexpr QRect holderArea(248, 192, 428, 80);
 class Child : public QProcess {
 public:
     Child() { setProcessChannelMode(QProcess::ForwardedErrorChannel); }
-    ~Child() override {
+    ~Child() override
+    {
         if (state() == QProcess::NotRunning)
             return;
         terminate();
@@ -44,7 +45,8 @@ public:
 // Xlib's default handler ends the process on any protocol error; a window that vanishes
 // between two requests must fail the test, not end it.
 int lastXError = 0;
-int recordXError(Display *, XErrorEvent *event) {
+int recordXError(Display *, XErrorEvent *event)
+{
     lastXError = event->error_code;
     return 0;
 }
@@ -53,13 +55,15 @@ struct DisplayCloser {
     void operator()(Display *display) const { XCloseDisplay(display); }
 };
 
-QImage bannerFile(int force) {
+QImage bannerFile(int force)
+{
     return QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force))
         .convertToFormat(QImage::Format_RGB32);
 }
 
 // Which banner a screenshot shows, for the failure message.
-QString describeBanner(const QImage &shot) {
+QString describeBanner(const QImage &shot)
+{
     for (int force = 0; force <= 12; ++force)
         if (shot == bannerFile(force))
             return QStringLiteral("the banner of force %1").arg(force);
@@ -85,7 +89,8 @@ class TestX11Window : public QObject {
     Atom atom(const char *name) const { return XInternAtom(display.get(), name, False); }
 
     // A property of 32-bit items; empty when the window does not carry it.
-    QList<unsigned long> property(Window w, const char *name, Atom type = AnyPropertyType) const {
+    QList<unsigned long> property(Window w, const char *name, Atom type = AnyPropertyType) const
+    {
         Atom actualType = None;
         int format = 0;
         unsigned long count = 0, remaining = 0;
@@ -102,7 +107,8 @@ class TestX11Window : public QObject {
         return items;
     }
 
-    QString textProperty(Window w, const char *name) const {
+    QString textProperty(Window w, const char *name) const
+    {
         XTextProperty property{};
         QString text;
         if (XGetTextProperty(display.get(), w, &property, atom(name)) && property.value)
@@ -115,7 +121,8 @@ class TestX11Window : public QObject {
 
     // The client window of the program: it carries the program's process id and the window
     // manager's WM_STATE, and is viewable.
-    Window findProgramWindow(Window parent) const {
+    Window findProgramWindow(Window parent) const
+    {
         Window root = 0, parentOfParent = 0, *children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(display.get(), parent, &root, &parentOfParent, &children, &count))
@@ -139,7 +146,8 @@ class TestX11Window : public QObject {
     }
 
     // The client area's place on the screen.
-    QRect clientGeometry() const {
+    QRect clientGeometry() const
+    {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display.get(), window, &attributes))
             return {};
@@ -150,7 +158,8 @@ class TestX11Window : public QObject {
     }
 
     // What the screen shows of the client area within rect.
-    QImage screenshot(const QRect &rect) const {
+    QImage screenshot(const QRect &rect) const
+    {
         XSync(display.get(), False);
         XImage *image = XGetImage(display.get(), window, rect.x(), rect.y(), rect.width(),
                                   rect.height(), AllPlanes, ZPixmap);
@@ -169,7 +178,8 @@ class TestX11Window : public QObject {
 
     // The banner display shows exactly the banner file of the force, and no hidden holder
     // shows through beside it. Waits for the program to paint.
-    void verifyBannerShown(int force) const {
+    void verifyBannerShown(int force) const
+    {
         const QImage expected = bannerFile(force);
         QVERIFY(!expected.isNull());
         QImage shot;
@@ -194,7 +204,8 @@ class TestX11Window : public QObject {
                                          .arg(y + holderArea.y())));
     }
 
-    QProcessEnvironment environment() const {
+    QProcessEnvironment environment() const
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), displayName);
         environment.remove(QStringLiteral("XAUTHORITY"));
@@ -202,7 +213,8 @@ class TestX11Window : public QObject {
         return environment;
     }
 
-    void xdotool(const QStringList &arguments) const {
+    void xdotool(const QStringList &arguments) const
+    {
         Child tool;
         tool.setProcessEnvironment(environment());
         tool.start(QStringLiteral("xdotool"), arguments);
@@ -213,21 +225,24 @@ class TestX11Window : public QObject {
 
     // Moves the pointer to a point given in client coordinates, then runs the xdotool
     // commands that follow, e.g. a click.
-    void pointAt(QPoint point, const QStringList &then) const {
+    void pointAt(QPoint point, const QStringList &then) const
+    {
         const QPoint onScreen = clientGeometry().topLeft() + point;
         xdotool(QStringList{QStringLiteral("mousemove"), QString::number(onScreen.x()),
                             QString::number(onScreen.y())} +
                 then);
     }
 
-    void clickClient(QPoint point) const {
+    void clickClient(QPoint point) const
+    {
         pointAt(point, {QStringLiteral("click"), QStringLiteral("1")});
     }
 
     void key(const QString &keys) const { xdotool({QStringLiteral("key"), keys}); }
 
     // A request to the window manager, as pagers and title-bar buttons send it.
-    void sendToWindowManager(const char *message, std::array<long, 5> data) const {
+    void sendToWindowManager(const char *message, std::array<long, 5> data) const
+    {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -240,7 +255,8 @@ class TestX11Window : public QObject {
     }
 
     // The program, started with its home and XDG folders pointing at empty folders of its own.
-    void startProgram() {
+    void startProgram()
+    {
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
         QProcessEnvironment environment = this->environment();
@@ -273,7 +289,8 @@ class TestX11Window : public QObject {
     }
 
     // Files the program left in its home and XDG folders.
-    QStringList writtenFiles() const {
+    QStringList writtenFiles() const
+    {
         QStringList written;
         QDirIterator it(home->path(),
                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -287,7 +304,8 @@ class TestX11Window : public QObject {
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         for (const auto &[tool, package] :
              {std::pair{"Xvfb", "xvfb"}, {"openbox", "openbox"}, {"xdotool", "xdotool"}})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
@@ -329,7 +347,8 @@ private slots:
 
     void init() { startProgram(); }
 
-    void cleanup() {
+    void cleanup()
+    {
         program.reset();
         home.reset();
         window = 0;
@@ -337,7 +356,8 @@ private slots:
 
     // What the window manager is told: caption, fixed size, no minimise or maximise, the
     // 32 x 32 icon, and where the window opens.
-    void windowAsTheManagerSeesIt() {
+    void windowAsTheManagerSeesIt()
+    {
         QCOMPARE(textProperty(window, "_NET_WM_NAME"), u"Merivald - Quorvanek"_qs);
         QCOMPARE(textProperty(window, "WM_NAME"), u"Merivald - Quorvanek"_qs);
         const QRect client = clientGeometry();
@@ -391,7 +411,8 @@ private slots:
                                 .arg(screenHeight)));
     }
 
-    void resizeAttempt_data() {
+    void resizeAttempt_data()
+    {
         QTest::addColumn<QString>("attempt");
         QTest::newRow("configure request") << u"configure"_qs;
         QTest::newRow("window manager maximise") << u"maximise"_qs;
@@ -399,7 +420,8 @@ private slots:
         QTest::newRow("drag the frame's corner") << u"drag"_qs;
         QTest::newRow("Alt and right-button drag") << u"alt drag"_qs;
     }
-    void resizeAttempt() {
+    void resizeAttempt()
+    {
         QFETCH(QString, attempt);
         const QRect before = clientGeometry();
         const QList<unsigned long> frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
@@ -443,7 +465,8 @@ private slots:
 
     // What reaches the screen: force 0 from the start, then what a real click and a real arrow
     // key choose; the hidden holders never show.
-    void bannerOnScreen() {
+    void bannerOnScreen()
+    {
         verifyBannerShown(0);
         constexpr QPoint frame1(35, 104);
         constexpr int force = 11;
@@ -455,12 +478,14 @@ private slots:
 
     // Both ways to end the program end it at once with status 0, after choices made with
     // mouse and keyboard, and leave nothing behind in its home.
-    void quit_data() {
+    void quit_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::newRow("Alt+E presses the quit button") << u"alt+e"_qs;
         QTest::newRow("the window manager closes the window") << u"close"_qs;
     }
-    void quit() {
+    void quit()
+    {
         QFETCH(QString, how);
         verifyBannerShown(0);
         clickClient(QPoint(35 + 24 + 48 * 5 + 8, 104 + 24 + 12));

@@ -13,7 +13,8 @@ struct ForceRow {
     std::u8string_view knots;           // wind speed
 };
 
-// Row N belongs to force N.
+// Row N belongs to force N: the description on its own lines, then the four short values.
+// clang-format off
 inline constexpr std::array<ForceRow, 13> forceTable{{
     {u8"Spiegelglatte See",
      u8"0", u8"0", u8"0,0 bis 0,2", u8"1"},
@@ -52,3 +53,4 @@ inline constexpr std::array<ForceRow, 13> forceTable{{
      u8"bzw. Fernsicht unmöglich.",
      u8"20 und mehr", u8"9", u8"32,7 und mehr", u8"über 64"},
 }};
+// clang-format on

@@ -13,18 +13,19 @@ namespace {
 
 // Force button, banner holder and row of the force table carry the same number.
 constexpr std::array forceButtons{
-    &Ui::Form1::Option0, &Ui::Form1::Option1, &Ui::Form1::Option2,  &Ui::Form1::Option3,
-    &Ui::Form1::Option4, &Ui::Form1::Option5, &Ui::Form1::Option6,  &Ui::Form1::Option7,
-    &Ui::Form1::Option8, &Ui::Form1::Option9, &Ui::Form1::Option10, &Ui::Form1::Option11,
+    &Ui::Form1::Option0,  &Ui::Form1::Option1, &Ui::Form1::Option2,  &Ui::Form1::Option3,
+    &Ui::Form1::Option4,  &Ui::Form1::Option5, &Ui::Form1::Option6,  &Ui::Form1::Option7,
+    &Ui::Form1::Option8,  &Ui::Form1::Option9, &Ui::Form1::Option10, &Ui::Form1::Option11,
     &Ui::Form1::Option12,
 };
 constexpr std::array bannerHolders{
-    &Ui::Form1::imgSt0, &Ui::Form1::imgSt1, &Ui::Form1::imgSt2,  &Ui::Form1::imgSt3,
-    &Ui::Form1::imgSt4, &Ui::Form1::imgSt5, &Ui::Form1::imgSt6,  &Ui::Form1::imgSt7,
-    &Ui::Form1::imgSt8, &Ui::Form1::imgSt9, &Ui::Form1::imgSt10, &Ui::Form1::imgSt11,
+    &Ui::Form1::imgSt0,  &Ui::Form1::imgSt1, &Ui::Form1::imgSt2,  &Ui::Form1::imgSt3,
+    &Ui::Form1::imgSt4,  &Ui::Form1::imgSt5, &Ui::Form1::imgSt6,  &Ui::Form1::imgSt7,
+    &Ui::Form1::imgSt8,  &Ui::Form1::imgSt9, &Ui::Form1::imgSt10, &Ui::Form1::imgSt11,
     &Ui::Form1::imgSt12,
 };
-static_assert(forceButtons.size() == forceTable.size() && bannerHolders.size() == forceTable.size());
+static_assert(forceButtons.size() == forceTable.size() &&
+              bannerHolders.size() == forceTable.size());
 
 QString text(std::u8string_view utf8)
 {
@@ -36,7 +37,8 @@ QString text(std::u8string_view utf8)
 // the texts fit their boxes. Left to fontconfig, MS Sans Serif would become a wider face.
 void substituteMissingFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
@@ -60,10 +62,7 @@ Form1::Form1(QWidget *parent)
     // the first one created, the quit button.
     ui.Option0->setFocus();
 
-    [this]<std::size_t... Force>(std::index_sequence<Force...>) {
-        (connect(ui.*forceButtons[Force], &OptionButton::Click, this, &Form1::Option_Click<Force>),
-         ...);
-    }(std::make_index_sequence<forceTable.size()>());
+    connectForceButtons(std::make_index_sequence<forceTable.size()>());
     connect(ui.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     Form1_Load();
@@ -71,6 +70,14 @@ Form1::Form1(QWidget *parent)
     // Qt centres a new window by itself only on Windows.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
+}
+
+// Each force button gets its own handler, with its holder and row fixed when it is built.
+template <std::size_t... Force>
+void Form1::connectForceButtons(std::index_sequence<Force...>)
+{
+    (connect(ui.*forceButtons[Force], &OptionButton::Click, this, &Form1::Option_Click<Force>),
+     ...);
 }
 
 void Form1::Form1_Load()

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -16,6 +18,8 @@ public:
     const Ui::Form1 &controls() const { return ui; }
 
 private:
+    template <std::size_t... Force>
+    void connectForceButtons(std::index_sequence<Force...>);
     void Form1_Load();
     template <std::size_t Force>
     void Option_Click();

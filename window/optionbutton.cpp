@@ -18,7 +18,8 @@ void OptionButton::focusInEvent(QFocusEvent *event)
 // Qt groups auto-exclusive buttons by their parent widget, the frame around them.
 bool OptionButton::groupHasSelection() const
 {
-    const auto buttons = parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    const auto buttons =
+        parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
     return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) {
         return button->autoExclusive() && button->isChecked();
     });

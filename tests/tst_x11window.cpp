@@ -501,7 +501,9 @@ private slots:
             clock.start();
             sendToWindowManager("_NET_CLOSE_WINDOW", {CurrentTime, fromApplication, 0, 0, 0});
         }
-        QVERIFY2(program->waitForFinished(1000), "still running a second later");
+        // It ends at once; how soon is reported, not asserted, so that a loaded machine does
+        // not fail the run: the bound only tells a hang from an end.
+        QVERIFY2(program->waitForFinished(10000), "still running ten seconds later");
         qInfo("ended after %lld ms", clock.elapsed());
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);

@@ -19,11 +19,6 @@ namespace {
 constexpr int eventCount = 20000;
 constexpr std::uint32_t defaultSeed = 20240611;
 
-QString text(std::u8string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // The same picture: the same pixmap data, or else the same pixels.
 bool samePicture(const QPixmap &a, const QPixmap &b)
 {
@@ -64,9 +59,11 @@ class TestEventStorm : public QObject {
         if (!samePicture(ui.imgBeaufort->pixmap(), stored[force]))
             return QStringLiteral("force %1 selected, another banner shown").arg(force);
         const ForceRow &row = forceTable[force];
-        if (ui.Label3->text() != text(row.description) ||
-            ui.Label4->text() != text(row.waveHeight) || ui.Label5->text() != text(row.seaState) ||
-            ui.Label6->text() != text(row.metresPerSecond) || ui.Label7->text() != text(row.knots))
+        if (ui.Label3->text() != displayText(row.description) ||
+            ui.Label4->text() != displayText(row.waveHeight) ||
+            ui.Label5->text() != displayText(row.seaState) ||
+            ui.Label6->text() != displayText(row.metresPerSecond) ||
+            ui.Label7->text() != displayText(row.knots))
             return QStringLiteral("force %1 selected, the values of another shown").arg(force);
         for (std::size_t n = 0; n < holders.size(); ++n)
             if (!holders[n]->isHidden() || !samePicture(holders[n]->pixmap(), stored[n]))

@@ -6,16 +6,11 @@
 
 namespace {
 
-QString text(std::u8string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QStringList column(std::u8string_view ForceRow::*field)
 {
     QStringList texts;
     for (const ForceRow &row : forceTable)
-        texts << text(row.*field);
+        texts << displayText(row.*field);
     return texts;
 }
 
@@ -45,7 +40,7 @@ private slots:
             }
         // The one hyphen stands between blanks in the description of force 7.
         for (int force = 0; force < int(forceTable.size()); ++force)
-            QCOMPARE(text(forceTable[force].description).contains(u" - "), force == 7);
+            QCOMPARE(displayText(forceTable[force].description).contains(u" - "), force == 7);
     }
 
     void longestTexts_data()
@@ -79,7 +74,7 @@ private slots:
     {
         const std::u8string_view description = forceTable[10].description;
         QCOMPARE(description.size(), 156u); // bytes: ä, ö, ü and ß take two each
-        QVERIFY(text(description).endsWith(u"beeinträchtigt."));
+        QVERIFY(displayText(description).endsWith(u"beeinträchtigt."));
     }
 
     void descriptionsEndWithFullStopButTwo()
@@ -99,29 +94,29 @@ private slots:
         static const QRegularExpression range(u"^(\\d+,\\d) bis (\\d+,\\d)$"_qs);
         int nextLower = 0;
         for (int force = 0; force < 12; ++force) {
-            const QString t = text(forceTable[force].metresPerSecond);
+            const QString t = displayText(forceTable[force].metresPerSecond);
             const QRegularExpressionMatch m = range.match(t);
             QVERIFY2(m.hasMatch(), qPrintable(t));
             QCOMPARE(tenths(m.captured(1)), nextLower);
             QVERIFY(tenths(m.captured(2)) > tenths(m.captured(1)));
             nextLower = tenths(m.captured(2)) + 1;
         }
-        QCOMPARE(text(forceTable[12].metresPerSecond), u"32,7 und mehr"_qs);
+        QCOMPARE(displayText(forceTable[12].metresPerSecond), u"32,7 und mehr"_qs);
         QCOMPARE(tenths(u"32,7"_qs), nextLower);
     }
 
     void knotsRise()
     {
         static const QRegularExpression range(u"^(\\d+) bis (\\d+)$"_qs);
-        QCOMPARE(text(forceTable[0].knots), u"1"_qs);
+        QCOMPARE(displayText(forceTable[0].knots), u"1"_qs);
         int previousUpper = 1;
         for (int force = 1; force < 12; ++force) {
-            const QRegularExpressionMatch m = range.match(text(forceTable[force].knots));
+            const QRegularExpressionMatch m = range.match(displayText(forceTable[force].knots));
             QVERIFY(m.hasMatch());
             QVERIFY(m.captured(1).toInt() >= previousUpper);
             previousUpper = m.captured(2).toInt();
         }
-        QCOMPARE(text(forceTable[12].knots), u"über 64"_qs);
+        QCOMPARE(displayText(forceTable[12].knots), u"über 64"_qs);
     }
 
     void seaStateRisesByAtMostOne()
@@ -141,7 +136,7 @@ private slots:
         QHash<QString, QStringList> cells;
         for (int force = 0; force < int(forceTable.size()); ++force)
             for (int c = 0; c < int(columns.size()); ++c)
-                cells[text(forceTable[force].*columns[c])] << u"%1/%2"_qs.arg(force).arg(c);
+                cells[displayText(forceTable[force].*columns[c])] << u"%1/%2"_qs.arg(force).arg(c);
         QHash<QString, QStringList> shared;
         for (auto it = cells.cbegin(); it != cells.cend(); ++it)
             if (it.value().size() > 1)

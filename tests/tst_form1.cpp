@@ -21,11 +21,6 @@ constexpr int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 
-QString text(std::u8string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 const QColor darkBlue(0, 0, 128);
 
 QImage picture(const QLabel *imageBox)
@@ -77,8 +72,9 @@ class TestForm1 : public QObject {
     {
         QCOMPARE(picture(ui().imgBeaufort), bannerFile(force));
         const ForceRow &row = forceTable[force];
-        const QStringList expected{text(row.description), text(row.waveHeight), text(row.seaState),
-                                   text(row.metresPerSecond), text(row.knots)};
+        const QStringList expected{displayText(row.description), displayText(row.waveHeight),
+                                   displayText(row.seaState), displayText(row.metresPerSecond),
+                                   displayText(row.knots)};
         QStringList shown;
         for (const QLabel *label : valueLabels())
             shown << label->text();
@@ -264,7 +260,7 @@ private slots:
             const ForceRow &row = forceTable[force];
             const auto add = [force](const char *label, std::u8string_view t, int lines) {
                 QTest::addRow("%s force %d", label, force)
-                    << QString::fromLatin1(label) << text(t) << lines;
+                    << QString::fromLatin1(label) << displayText(t) << lines;
             };
             add("Label3", row.description, 3);
             add("Label4", row.waveHeight, 1);

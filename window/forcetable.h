@@ -2,6 +2,8 @@
 // Label3 ... Label7. Fixed texts, never computed: shown exactly as they stand.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <string_view>
 
@@ -12,6 +14,12 @@ struct ForceRow {
     std::u8string_view metresPerSecond; // wind speed
     std::u8string_view knots;           // wind speed
 };
+
+// A text of the table as the labels take it.
+inline QString displayText(std::u8string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // Row N belongs to force N: the description on its own lines, then the four short values.
 // clang-format off

@@ -27,11 +27,6 @@ constexpr std::array bannerHolders{
 static_assert(forceButtons.size() == forceTable.size() &&
               bannerHolders.size() == forceTable.size());
 
-QString text(std::u8string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // The window's fonts are the classic Windows faces; where they are missing, the Liberation
 // faces with the same metrics (Times New Roman) or the closest (MS Sans Serif) stand in, so
 // the texts fit their boxes. Left to fontconfig, MS Sans Serif would become a wider face.
@@ -92,11 +87,11 @@ void Form1::Option_Click()
     constexpr const ForceRow &row = forceTable[Force];
     const QPixmap banner = (ui.*bannerHolders[Force])->pixmap();
     ui.imgBeaufort->setPixmap(banner);
-    ui.Label3->setText(text(row.description));
-    ui.Label4->setText(text(row.waveHeight));
-    ui.Label5->setText(text(row.seaState));
-    ui.Label6->setText(text(row.metresPerSecond));
-    ui.Label7->setText(text(row.knots));
+    ui.Label3->setText(displayText(row.description));
+    ui.Label4->setText(displayText(row.waveHeight));
+    ui.Label5->setText(displayText(row.seaState));
+    ui.Label6->setText(displayText(row.metresPerSecond));
+    ui.Label7->setText(displayText(row.knots));
 }
 
 void Form1::Command1_Click()

@@ -113,6 +113,12 @@ std::optional<int> iconPixel(int x, int y)
     return entryOf(art[y][x]);
 }
 
+std::optional<Rgb> iconColour(int x, int y)
+{
+    const std::optional<int> entry = iconPixel(x, y);
+    return entry ? std::optional(iconPalette[*entry]) : std::nullopt;
+}
+
 std::vector<std::uint8_t> encodeIconImage()
 {
     ByteWriter out;

@@ -37,6 +37,9 @@ constexpr std::array<Rgb, 16> iconPalette{{
 // The palette entry of a pixel, or nothing where the ground shows through.
 std::optional<int> iconPixel(int x, int y);
 
+// The colour of a pixel, or nothing where the ground shows through.
+std::optional<Rgb> iconColour(int x, int y);
+
 // The id of the icon image among the Windows program file's resources; the icon group names
 // the image by it.
 constexpr std::uint16_t iconImageId = 30001;

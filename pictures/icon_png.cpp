@@ -15,9 +15,8 @@ int main(int argc, char **argv)
     QImage image(pictures::iconSize, pictures::iconSize, QImage::Format_ARGB32);
     for (int y = 0; y < pictures::iconSize; ++y) {
         for (int x = 0; x < pictures::iconSize; ++x) {
-            const auto entry = pictures::iconPixel(x, y);
-            const pictures::Rgb c = entry ? pictures::iconPalette[*entry] : pictures::Rgb{};
-            image.setPixel(x, y, qRgba(c.red, c.green, c.blue, entry ? 255 : 0));
+            const auto c = pictures::iconColour(x, y);
+            image.setPixel(x, y, c ? qRgb(c->red, c->green, c->blue) : qRgba(0, 0, 0, 0));
         }
     }
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

@@ -7,9 +7,6 @@
 
 inline QRgb expectedIconPixel(int x, int y)
 {
-    const auto entry = pictures::iconPixel(x, y);
-    if (!entry)
-        return 0;
-    const pictures::Rgb c = pictures::iconPalette[*entry];
-    return qRgb(c.red, c.green, c.blue);
+    const auto c = pictures::iconColour(x, y);
+    return c ? qRgb(c->red, c->green, c->blue) : qRgba(0, 0, 0, 0);
 }

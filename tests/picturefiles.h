@@ -1,14 +1,31 @@
-// The banner files the build wrote, read back the way the tests compare them.
+// The picture files the build wrote, read back the way the tests compare them.
 #pragma once
 
 #include "image.h"
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QString picturePath(const QString &name)
+{
+    return QStringLiteral(PICTURE_FOLDER "/") + name;
+}
+
+inline QString bannerName(int force)
+{
+    return QStringLiteral("banner%1.bmp").arg(force);
+}
+
 inline QImage bannerFile(int force)
 {
-    const QString path = QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force);
+    const QString path = picturePath(bannerName(force));
     const QImage image(path);
     if (image.isNull())
         qFatal("cannot read %s", qPrintable(path));

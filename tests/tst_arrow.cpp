@@ -2,7 +2,7 @@
 // shows on the banners the window embeds.
 #include "arrow.h"
 #include "banner.h"
-#include "bannerfiles.h"
+#include "picturefiles.h"
 #include "raster.h"
 
 #include <QImage>

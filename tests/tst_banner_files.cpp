@@ -1,6 +1,7 @@
 // The banner files as the build wrote them: the stored bitmap form, field, border and
 // bottom row.
-#include <QFile>
+#include "picturefiles.h"
+
 #include <QImage>
 #include <QTest>
 #include <QtEndian>
@@ -9,8 +10,7 @@ namespace {
 
 QByteArray bannerBytes(int force)
 {
-    QFile file(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(picturePath(bannerName(force)));
 }
 
 QColor pixel(const QImage &image, int x, int y)

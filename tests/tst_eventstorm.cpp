@@ -4,6 +4,8 @@
 // no click on it, no Alt+E, no Space or Enter while it has the focus.
 #include "forcetable.h"
 #include "form1.h"
+#include "formcontrols.h"
+#include "picturefiles.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -36,8 +38,8 @@ class TestEventStorm : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> window;
-    std::array<OptionButton *, 13> buttons{};
-    std::array<QLabel *, 13> holders{};
+    QList<OptionButton *> buttons;
+    QList<QLabel *> holders;
     std::array<QPixmap, 13> stored;
 
     // What is wrong with the window now, or nothing: exactly the force of the one selected
@@ -48,7 +50,7 @@ class TestEventStorm : public QObject {
         if (window->size() != QSize(702, 542))
             return QStringLiteral("the window's size changed");
         int force = -1;
-        for (std::size_t n = 0; n < buttons.size(); ++n)
+        for (int n = 0; n < buttons.size(); ++n)
             if (buttons[n]->isChecked()) {
                 if (force >= 0)
                     return QStringLiteral("two force buttons selected");
@@ -65,7 +67,7 @@ class TestEventStorm : public QObject {
             ui.Label6->text() != displayText(row.metresPerSecond) ||
             ui.Label7->text() != displayText(row.knots))
             return QStringLiteral("force %1 selected, the values of another shown").arg(force);
-        for (std::size_t n = 0; n < holders.size(); ++n)
+        for (int n = 0; n < holders.size(); ++n)
             if (!holders[n]->isHidden() || !samePicture(holders[n]->pixmap(), stored[n]))
                 return QStringLiteral("banner holder %1 shown or changed").arg(n);
         return {};
@@ -82,16 +84,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QWindow *handle = window->windowHandle();
         const Ui::Form1 &ui = window->controls();
-        buttons = {ui.Option0,  ui.Option1,  ui.Option2, ui.Option3, ui.Option4,
-                   ui.Option5,  ui.Option6,  ui.Option7, ui.Option8, ui.Option9,
-                   ui.Option10, ui.Option11, ui.Option12};
-        holders = {ui.imgSt0, ui.imgSt1, ui.imgSt2, ui.imgSt3,  ui.imgSt4,  ui.imgSt5, ui.imgSt6,
-                   ui.imgSt7, ui.imgSt8, ui.imgSt9, ui.imgSt10, ui.imgSt11, ui.imgSt12};
-        for (std::size_t n = 0; n < holders.size(); ++n) {
+        buttons = forceButtons(ui);
+        holders = bannerHolders(ui);
+        for (int n = 0; n < holders.size(); ++n) {
             stored[n] = holders[n]->pixmap();
-            QCOMPARE(stored[n].toImage().convertToFormat(QImage::Format_RGB32),
-                     QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(n))
-                         .convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(picture(holders[n]), bannerFile(n));
         }
         QCOMPARE(fault(), QString());
         const QRect quitButton = ui.Command1->geometry();
@@ -137,7 +134,7 @@ private slots:
                                      .arg(seed)
                                      .arg(number)
                                      .arg(event, problem)));
-            for (std::size_t n = 0; n < buttons.size(); ++n)
+            for (int n = 0; n < buttons.size(); ++n)
                 timesShown[n] += buttons[n]->isChecked();
             quitButtonFocused += QApplication::focusWidget() == ui.Command1;
         }

@@ -1,8 +1,9 @@
 // The window as the user meets it: layout, fonts and fit, force selection, keyboard, start
 // and quit. Runs headless on the offscreen platform.
-#include "bannerfiles.h"
 #include "forcetable.h"
 #include "form1.h"
+#include "formcontrols.h"
+#include "picturefiles.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -22,11 +23,6 @@ constexpr int twipsToPixels(int twips)
 }
 
 const QColor darkBlue(0, 0, 128);
-
-QImage picture(const QLabel *imageBox)
-{
-    return imageBox->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -48,20 +44,6 @@ class TestForm1 : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QList<OptionButton *> forceButtons() const
-    {
-        return {ui().Option0,  ui().Option1,  ui().Option2, ui().Option3, ui().Option4,
-                ui().Option5,  ui().Option6,  ui().Option7, ui().Option8, ui().Option9,
-                ui().Option10, ui().Option11, ui().Option12};
-    }
-
-    QList<QLabel *> bannerHolders() const
-    {
-        return {ui().imgSt0,  ui().imgSt1,  ui().imgSt2, ui().imgSt3, ui().imgSt4,
-                ui().imgSt5,  ui().imgSt6,  ui().imgSt7, ui().imgSt8, ui().imgSt9,
-                ui().imgSt10, ui().imgSt11, ui().imgSt12};
-    }
-
     QList<QLabel *> valueLabels() const
     {
         return {ui().Label3, ui().Label4, ui().Label5, ui().Label6, ui().Label7};
@@ -80,14 +62,14 @@ class TestForm1 : public QObject {
             shown << label->text();
         QCOMPARE(shown, expected);
         for (int n = 0; n < 13; ++n) {
-            QVERIFY(!bannerHolders()[n]->isVisible());
-            QCOMPARE(picture(bannerHolders()[n]), bannerFile(n));
+            QVERIFY(!bannerHolders(ui())[n]->isVisible());
+            QCOMPARE(picture(bannerHolders(ui())[n]), bannerFile(n));
         }
     }
 
     void clickForce(int force) const
     {
-        QTest::mouseClick(forceButtons()[force], Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(forceButtons(ui())[force], Qt::LeftButton, {}, QPoint(8, 12));
     }
 
 private slots:
@@ -304,9 +286,7 @@ private slots:
     {
         const Form1 built;
         const Ui::Form1 &c = built.controls();
-        for (const QLabel *holder :
-             {c.imgSt0, c.imgSt1, c.imgSt2, c.imgSt3, c.imgSt4, c.imgSt5, c.imgSt6, c.imgSt7,
-              c.imgSt8, c.imgSt9, c.imgSt10, c.imgSt11, c.imgSt12})
+        for (const QLabel *holder : bannerHolders(c))
             QVERIFY(holder->isHidden());
         QVERIFY(c.imgBeaufort->pixmap().isNull());
     }
@@ -333,7 +313,7 @@ private slots:
 
         clickForce(other);
         clickForce(force);
-        QVERIFY(forceButtons()[force]->isChecked());
+        QVERIFY(forceButtons(ui())[force]->isChecked());
         verifyShows(force);
         clickForce(force); // again: nothing changes
         verifyShows(force);
@@ -342,8 +322,8 @@ private slots:
         clickForce(0);
         for (int step = 0; step < force; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), forceButtons()[force]);
-        QVERIFY(forceButtons()[force]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), forceButtons(ui())[force]);
+        QVERIFY(forceButtons(ui())[force]->isChecked());
         verifyShows(force);
     }
 

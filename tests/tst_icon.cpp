@@ -3,6 +3,7 @@
 #include "expected_icon.h"
 #include "form1.h"
 #include "icon.h"
+#include "picturefiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,8 +16,7 @@ namespace {
 
 QByteArray icoBytes()
 {
-    QFile file(QStringLiteral(PICTURE_FOLDER "/merivald.ico"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(picturePath(QStringLiteral("merivald.ico")));
 }
 
 // The pixels as the icon file stores them: colour bitmap and mask, both bottom-up.

@@ -1,7 +1,7 @@
 // The force names lettered on the banners the window embeds: where the letters stand, which
 // colours they bring. Only columns 0 to 338 are looked at, left of the wind arrow's region.
 #include "banner.h"
-#include "bannerfiles.h"
+#include "picturefiles.h"
 #include "raster.h"
 
 #include <QImage>

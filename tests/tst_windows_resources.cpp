@@ -1,16 +1,11 @@
 // The resources of the Windows program file, read back from the compiled resource file: the
 // icon image and its group, and the version record.
-#include <QFile>
+#include "picturefiles.h"
+
 #include <QTest>
 #include <QtEndian>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Little-endian reads at a moving position.
 struct Reader {
@@ -153,7 +148,7 @@ private slots:
 
     void iconImage()
     {
-        const QByteArray ico = fileBytes(QStringLiteral(PICTURE_FOLDER "/merivald.ico"));
+        const QByteArray ico = fileBytes(picturePath(QStringLiteral("merivald.ico")));
         QCOMPARE(ico.size(), 766);
         const Resource image = resource(3);
         QCOMPARE(image.data.size(), 744);

@@ -2,6 +2,8 @@
 // makes of the window, what reaches the screen, real mouse and keyboard input, and the two
 // ways to end the program. Starts Xvfb and openbox, runs merivald with an empty home, reads
 // the window back through Xlib and drives it with xdotool (XTEST), as a user would.
+#include "picturefiles.h"
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
@@ -54,12 +56,6 @@ int recordXError(Display *, XErrorEvent *event)
 struct DisplayCloser {
     void operator()(Display *display) const { XCloseDisplay(display); }
 };
-
-QImage bannerFile(int force)
-{
-    return QImage(QStringLiteral(PICTURE_FOLDER "/banner%1.bmp").arg(force))
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // Which banner a screenshot shows, for the failure message.
 QString describeBanner(const QImage &shot)

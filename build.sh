@@ -41,7 +41,7 @@ run)
         echo "merivald: no display reachable (DISPLAY='${DISPLAY:-}'); start it from a desktop session" >&2
         exit 1
     fi
-    exec build/window/merivald
+    exec build/window/qt/merivald
     ;;
 test)
     build build

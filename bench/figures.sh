@@ -47,10 +47,10 @@ measure() { # label, program and its arguments
     cat "$scratch/rss" >>"$scratch/$label.kib"
 }
 
-measure warmup "$build/window/merivald"
+measure warmup "$build/window/qt/merivald"
 measure warmup "$build/bench/bare_window"
 for ((run = 0; run < runs; ++run)); do # interleaved, so drifts of the machine hit all alike
-    measure merivald "$build/window/merivald"
+    measure merivald "$build/window/qt/merivald"
     measure bare "$build/bench/bare_window"
     measure sized "$build/bench/bare_window" 702 542
 done

@@ -2,6 +2,7 @@
 // After every event the window must show exactly the force of the selected button, the holders
 // stay hidden with their pictures, and the window keeps its size. The quit button is left alone:
 // no click on it, no Alt+E, no Space or Enter while it has the focus.
+#include "displaytext.h"
 #include "forcetable.h"
 #include "form1.h"
 #include "formcontrols.h"

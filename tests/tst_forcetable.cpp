@@ -1,4 +1,5 @@
 // Invariants of the force table that catch a mistyped text without restating the table.
+#include "displaytext.h"
 #include "forcetable.h"
 
 #include <QSet>

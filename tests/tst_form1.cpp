@@ -1,5 +1,6 @@
 // The window as the user meets it: layout, fonts and fit, force selection, keyboard, start
 // and quit. Runs headless on the offscreen platform.
+#include "displaytext.h"
 #include "forcetable.h"
 #include "form1.h"
 #include "formcontrols.h"

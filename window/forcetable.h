@@ -1,8 +1,7 @@
 // The five texts the window shows for each Beaufort force, in the order of the value labels
-// Label3 ... Label7. Fixed texts, never computed: shown exactly as they stand.
+// Label3 ... Label7. Fixed texts, never computed: shown exactly as they stand. Plain C++ in
+// UTF-8, shared by both toolkits; each turns a text into its own string type.
 #pragma once
-
-#include <QString>
 
 #include <array>
 #include <string_view>
@@ -14,12 +13,6 @@ struct ForceRow {
     std::u8string_view metresPerSecond; // wind speed
     std::u8string_view knots;           // wind speed
 };
-
-// A text of the table as the labels take it.
-inline QString displayText(std::u8string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 // Row N belongs to force N: the description on its own lines, then the four short values.
 // clang-format off

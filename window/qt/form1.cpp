@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "displaytext.h"
 #include "forcetable.h"
 
 #include <QApplication>

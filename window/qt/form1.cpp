@@ -49,10 +49,15 @@ Form1::Form1(QWidget *parent)
     Q_UNUSED(fontsSubstituted);
 
     ui.setupUi(this);
-    // Designer stores whole points only; the heading is 21.75 points.
-    QFont heading = ui.Label1->font();
-    heading.setPointSizeF(21.75);
-    ui.Label1->setFont(heading);
+    // Designer stores whole points only; a label of a fractional size carries it in its
+    // pointSizeF property.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (const QVariant points = label->property("pointSizeF"); points.isValid()) {
+            QFont font = label->font();
+            font.setPointSizeF(points.toDouble());
+            label->setFont(font);
+        }
+    }
     setFixedSize(size());
     // The focus starts at the first control of the tab order that takes it. Qt would start at
     // the first one created, the quit button.

@@ -1,0 +1,326 @@
+// The Windows program as the window tests meet it: started as a process of its own, its window
+// and controls found through the Windows API, driven with real input (SendInput) and read back
+// from the screen. The controls are found by what the user sees (kind, place, caption), never
+// by the program's own identifiers.
+#pragma once
+
+#include "layout.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace win32test {
+
+inline std::wstring wide(std::u8string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const auto *bytes = reinterpret_cast<const char *>(utf8.data());
+    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), text.data(), int(text.size()));
+    return text;
+}
+
+inline std::string narrow(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
+                                          nullptr, nullptr),
+                      '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), int(bytes.size()),
+                        nullptr, nullptr);
+    return bytes;
+}
+
+// Polls until the condition holds; the tests wait for evidence, not for a fixed time.
+template <typename Condition>
+bool waitUntil(Condition condition, DWORD timeoutMs = 10000)
+{
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    while (!condition()) {
+        if (GetTickCount64() > end)
+            return false;
+        Sleep(2);
+    }
+    return true;
+}
+
+inline std::wstring className(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+inline std::wstring text(HWND window)
+{
+    std::wstring buffer(1024, L'\0');
+    const auto length = SendMessageW(window, WM_GETTEXT, buffer.size(), LPARAM(buffer.data()));
+    buffer.resize(std::size_t(length));
+    return buffer;
+}
+
+// What kind of control a child window is, read from its class and style.
+inline std::optional<expected::Kind> kindOf(HWND control)
+{
+    const auto style = GetWindowLongW(control, GWL_STYLE);
+    const std::wstring cls = className(control);
+    if (cls == L"Button") {
+        switch (style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            return expected::Kind::Frame;
+        case BS_AUTORADIOBUTTON:
+        case BS_RADIOBUTTON:
+            return expected::Kind::OptionButton;
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            return expected::Kind::CommandButton;
+        }
+    } else if (cls == L"Static") {
+        return (style & SS_TYPEMASK) == SS_BITMAP ? expected::Kind::ImageBox
+                                                  : expected::Kind::Label;
+    }
+    return std::nullopt;
+}
+
+// A control's rectangle in its window's client area.
+inline RECT clientRect(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}
+
+// An expected control's rectangle in the window's client area, in pixels.
+inline RECT expectedRect(const expected::ControlLayout &control)
+{
+    int left = expected::pixels(control.left), top = expected::pixels(control.top);
+    if (control.container != "Form1") {
+        const auto &frame =
+            *std::ranges::find(expected::layout, control.container, &expected::ControlLayout::name);
+        left += expected::pixels(frame.left);
+        top += expected::pixels(frame.top);
+    }
+    return {left, top, left + expected::pixels(control.width),
+            top + expected::pixels(control.height)};
+}
+
+inline bool operator==(const RECT &a, const RECT &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// 0x00RRGGBB pixels, row by row from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    bool operator==(const Picture &) const = default;
+};
+
+// A 24-bit bitmap file as the build wrote it.
+inline Picture readBmp(const std::wstring &path)
+{
+    std::ifstream file(narrow(path), std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
+        throw std::runtime_error("cannot read the bitmap " + narrow(path));
+    const auto u32 = [&](std::size_t at) {
+        return std::uint32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                             bytes[at + 3] << 24);
+    };
+    Picture picture{int(u32(18)), int(u32(22)), {}};
+    const std::size_t offset = u32(10), stride = (std::size_t(picture.width) * 3 + 3) / 4 * 4;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::size_t row = offset + std::size_t(picture.height - 1 - y) * stride;
+        for (int x = 0; x < picture.width; ++x) {
+            const std::size_t p = row + std::size_t(x) * 3;
+            picture.pixels.push_back(
+                std::uint32_t(bytes[p + 2] << 16 | bytes[p + 1] << 8 | bytes[p]));
+        }
+    }
+    return picture;
+}
+
+// What the screen shows in a rectangle of screen coordinates.
+inline Picture captureScreen(const RECT &r)
+{
+    Picture picture{int(r.right - r.left), int(r.bottom - r.top), {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto *pixels = static_cast<const std::uint32_t *>(bits);
+    for (int i = 0; i < picture.width * picture.height; ++i)
+        picture.pixels.push_back(pixels[i] & 0x00FFFFFF);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+inline RECT screenRect(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    return r;
+}
+
+// Real input, as the user gives it.
+inline void sendKeys(std::initializer_list<WORD> chord)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : chord)
+        inputs.push_back({INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});
+    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key)
+        inputs.push_back({INPUT_KEYBOARD, {.ki = {*key, 0, KEYEVENTF_KEYUP, 0, 0}}});
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+inline void clickAt(POINT screen)
+{
+    const LONG x = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    const LONG y = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    const DWORD move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT inputs[3] = {{INPUT_MOUSE, {.mi = {x, y, 0, move, 0, 0}}},
+                       {INPUT_MOUSE, {.mi = {x, y, 0, move | MOUSEEVENTF_LEFTDOWN, 0, 0}}},
+                       {INPUT_MOUSE, {.mi = {x, y, 0, move | MOUSEEVENTF_LEFTUP, 0, 0}}}};
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The program started as a process of its own; ended when the test is done with it.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::wstring &program)
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + program + L"\"";
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                            nullptr, nullptr, &startup, &process))
+            throw std::runtime_error("cannot start " + narrow(program));
+        WaitForInputIdle(process.hProcess, 20000);
+        waitUntil([&] { return (window = findWindow()) != nullptr; }, 20000);
+        if (!window)
+            throw std::runtime_error("the program shows no window");
+        for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            children.push_back(c);
+        SetForegroundWindow(window);
+        waitUntil([&] { return GetForegroundWindow() == window; });
+    }
+    ~RunningProgram()
+    {
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 10000);
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    HWND window = nullptr;
+    std::vector<HWND> children; // in stacking order
+
+    // The child that shows an expected control: same kind and place and, where the place is
+    // shared, the same caption.
+    HWND control(std::string_view name) const
+    {
+        const auto &wanted =
+            *std::ranges::find(expected::layout, name, &expected::ControlLayout::name);
+        for (const HWND c : children) {
+            if (kindOf(c) == wanted.kind && clientRect(c) == expectedRect(wanted) &&
+                (wanted.kind != expected::Kind::OptionButton || text(c) == wide(wanted.caption)))
+                return c;
+        }
+        return nullptr;
+    }
+
+    HWND forceButton(int force) const { return control("Option" + std::to_string(force)); }
+
+    HWND focus() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(process.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+
+    // The number of the selected force button, or -1 for none; -2 for more than one.
+    int selectedForce() const
+    {
+        int selected = -1;
+        for (int force = 0; force <= 12; ++force) {
+            if (SendMessageW(forceButton(force), BM_GETCHECK, 0, 0) == BST_CHECKED)
+                selected = selected == -1 ? force : -2;
+        }
+        return selected;
+    }
+
+    void click(HWND control) const
+    {
+        RECT r = screenRect(control);
+        clickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+
+    std::optional<DWORD> waitForExit(DWORD timeoutMs) const
+    {
+        if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0)
+            return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        return code;
+    }
+
+private:
+    struct WindowSearch {
+        DWORD processId;
+        HWND found;
+    };
+
+    static BOOL CALLBACK checkWindow(HWND window, LPARAM search)
+    {
+        auto *s = reinterpret_cast<WindowSearch *>(search);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER))
+            return TRUE;
+        s->found = window;
+        return FALSE;
+    }
+
+    // The program's visible top-level window.
+    HWND findWindow() const
+    {
+        WindowSearch search{process.dwProcessId, nullptr};
+        EnumWindows(checkWindow, LPARAM(&search));
+        return search.found;
+    }
+
+    PROCESS_INFORMATION process{};
+};
+
+} // namespace win32test

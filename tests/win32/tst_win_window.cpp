@@ -1,0 +1,317 @@
+// The Windows window as the user meets it, through the Windows API and real input: the window
+// and its controls as laid out, every force chosen with a real click, the keyboard of the
+// dialog manager, and both ways to end the program.
+// Usage: tst_win_window <merivald.exe> <picture folder> [doctest options]
+#define DOCTEST_CONFIG_IMPLEMENT
+#include "forcetable.h"
+#include "layout.h"
+#include "running_window.h"
+
+#include <doctest/doctest.h>
+
+#include <array>
+#include <map>
+
+using namespace win32test;
+
+namespace {
+
+std::wstring program, pictureFolder;
+
+const Picture &bannerFile(int force)
+{
+    static std::map<int, Picture> banners;
+    if (!banners.contains(force))
+        banners[force] = readBmp(pictureFolder + L"/banner" + std::to_wstring(force) + L".bmp");
+    return banners[force];
+}
+
+constexpr std::array valueLabels{"Label3", "Label4", "Label5", "Label6", "Label7"};
+
+std::array<std::wstring, 5> shownRow(const RunningProgram &app)
+{
+    std::array<std::wstring, 5> shown;
+    for (std::size_t column = 0; column < shown.size(); ++column)
+        shown[column] = text(app.control(valueLabels[column]));
+    return shown;
+}
+
+std::array<std::wstring, 5> expectedRow(int force)
+{
+    std::array<std::wstring, 5> row;
+    for (std::size_t column = 0; column < row.size(); ++column)
+        row[column] = wide(expected::forceRows[std::size_t(force)][column]);
+    return row;
+}
+
+bool holdersHidden(const RunningProgram &app)
+{
+    for (int force = 0; force <= 12; ++force) {
+        if (IsWindowVisible(app.control("imgSt" + std::to_string(force))))
+            return false;
+    }
+    return true;
+}
+
+// The window shows force N: its button alone selected, its row, its banner on the screen.
+void requireShows(const RunningProgram &app, int force)
+{
+    CAPTURE(force);
+    REQUIRE(waitUntil(
+        [&] { return app.selectedForce() == force && shownRow(app) == expectedRow(force); }));
+    for (std::size_t column = 0; column < valueLabels.size(); ++column)
+        CHECK(narrow(shownRow(app)[column]) == narrow(expectedRow(force)[column]));
+    const RECT display = screenRect(app.control("imgBeaufort"));
+    CHECK(waitUntil([&] { return captureScreen(display) == bannerFile(force); }));
+    CHECK(holdersHidden(app));
+}
+
+} // namespace
+
+TEST_CASE("the window opens as laid out, centred, with force 0 shown")
+{
+    RunningProgram app(program);
+
+    wchar_t title[64] = {};
+    GetWindowTextW(app.window, title, 64);
+    CHECK(narrow(title) == "Merivald - Quorvanek");
+
+    const auto style = GetWindowLongW(app.window, GWL_STYLE);
+    CHECK((style & WS_CAPTION) == WS_CAPTION);
+    CHECK((style & WS_SYSMENU) != 0);
+    CHECK((style & WS_MINIMIZEBOX) == 0);
+    CHECK((style & WS_MAXIMIZEBOX) == 0);
+    CHECK((style & WS_THICKFRAME) == 0);
+
+    RECT client;
+    GetClientRect(app.window, &client);
+    CHECK(client.right == expected::pixels(expected::clientWidth));
+    CHECK(client.bottom == expected::pixels(expected::clientHeight));
+
+    RECT outer, workArea;
+    GetWindowRect(app.window, &outer);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    CHECK(std::abs((outer.left - workArea.left) - (workArea.right - outer.right)) <= 1);
+    CHECK(std::abs((outer.top - workArea.top) - (workArea.bottom - outer.bottom)) <= 1);
+
+    SUBCASE("every control of its kind, at its place, with its caption")
+    {
+        CHECK(app.children.size() == expected::layout.size());
+        for (const auto &control : expected::layout) {
+            CAPTURE(control.name);
+            const HWND shown = app.control(control.name);
+            REQUIRE(shown != nullptr);
+            const bool hasFixedCaption = control.kind != expected::Kind::ImageBox &&
+                                         !control.name.starts_with("Label") &&
+                                         !control.caption.empty();
+            if (hasFixedCaption || control.name == "Label1")
+                CHECK(narrow(text(shown)) == narrow(wide(control.caption)));
+            if (control.kind == expected::Kind::Label) // plain text: an "&" stays an "&"
+                CHECK((GetWindowLongW(shown, GWL_STYLE) & SS_NOPREFIX) != 0);
+        }
+        CHECK(narrow(text(app.control("Label2"))).find("1.00") != std::string::npos);
+        CHECK(!text(app.control("Label8")).empty());
+    }
+
+    SUBCASE("at first show the first force button has the focus and force 0 is shown")
+    {
+        CHECK(waitUntil([&] { return app.focus() == app.forceButton(0); }));
+        requireShows(app, 0);
+    }
+}
+
+// A font of the window's design, as this system resolves it.
+struct Font {
+    Font(const wchar_t *face, int hundredthsOfPoint)
+    {
+        const HDC screen = GetDC(nullptr);
+        const int height = -MulDiv(hundredthsOfPoint, GetDeviceCaps(screen, LOGPIXELSY), 7200);
+        ReleaseDC(nullptr, screen);
+        handle = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, face);
+    }
+    explicit Font(HFONT stock) : handle(stock), owned(false) {}
+    ~Font()
+    {
+        if (owned)
+            DeleteObject(handle);
+    }
+    Font(const Font &) = delete;
+    Font &operator=(const Font &) = delete;
+
+    // The size of a text set in a box of the given width, broken between words.
+    SIZE measure(const std::wstring &text, int width, bool wrap) const
+    {
+        const HDC screen = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(screen, handle);
+        RECT r{0, 0, width, 0};
+        DrawTextW(screen, text.c_str(), int(text.size()), &r,
+                  DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        return {r.right, r.bottom};
+    }
+    int lineHeight() const
+    {
+        const HDC screen = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(screen, handle);
+        TEXTMETRICW metrics;
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        return metrics.tmHeight;
+    }
+
+    HFONT handle;
+    bool owned = true;
+};
+
+TEST_CASE("every text fits its box in the faces this system resolves")
+{
+    RunningProgram app(program);
+    const Font valueFont(L"MS Sans Serif", 1200), headingFont(L"Times New Roman", 2175);
+    const Font defaultFont(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
+    const auto box = [](const char *name) {
+        return expectedRect(
+            *std::ranges::find(expected::layout, name, &expected::ControlLayout::name));
+    };
+
+    for (int force = 0; force <= 12; ++force) {
+        CAPTURE(force);
+        const RECT description = box("Label3");
+        const SIZE lines =
+            valueFont.measure(expectedRow(force)[0], description.right - description.left, true);
+        CHECK(lines.cy <= 3 * valueFont.lineHeight());
+        CHECK(lines.cy <= description.bottom - description.top);
+        for (std::size_t column = 1; column < valueLabels.size(); ++column) {
+            CAPTURE(column);
+            const RECT value = box(valueLabels[column]);
+            CHECK(valueFont.measure(expectedRow(force)[column], 0, false).cx <=
+                  value.right - value.left);
+        }
+    }
+    const RECT heading = box("Label1");
+    const SIZE title = headingFont.measure(L"Quorvanek - Merivald", 0, false);
+    CHECK(title.cx <= heading.right - heading.left);
+    CHECK(title.cy <= heading.bottom - heading.top);
+
+    // The controls without a font of their own: frame captions beside the frame's corners,
+    // button captions beside the radio mark or within the button's edges.
+    const int radioMark = GetSystemMetrics(SM_CXMENUCHECK) + 4, frameCorners = 2 * 8;
+    for (const auto &control : expected::layout) {
+        CAPTURE(control.name);
+        const RECT place = expectedRect(control);
+        const int width = place.right - place.left;
+        const std::wstring caption = text(app.control(control.name));
+        const int captionWidth = defaultFont.measure(caption, 0, false).cx;
+        switch (control.kind) {
+        case expected::Kind::Frame:
+            CHECK(captionWidth + frameCorners <= width);
+            break;
+        case expected::Kind::OptionButton:
+            CHECK(captionWidth + radioMark <= width);
+            break;
+        case expected::Kind::CommandButton:
+            CHECK(captionWidth + 8 <= width);
+            break;
+        case expected::Kind::Label:
+            if (control.name == "Label2" || control.name == "Label8")
+                CHECK(captionWidth <= width);
+            break;
+        case expected::Kind::ImageBox:
+            break;
+        }
+    }
+}
+
+TEST_CASE("each force, chosen with a real click, shows its banner and its row")
+{
+    RunningProgram app(program);
+    requireShows(app, 0);
+    for (const int force : {12, 3, 8, 1, 10, 5, 0, 11, 6, 2, 9, 4, 7, 7, 12}) {
+        app.click(app.forceButton(force));
+        requireShows(app, force);
+    }
+}
+
+TEST_CASE("the keyboard: arrows in the group, the Tab cycle, Enter and Escape end nothing")
+{
+    RunningProgram app(program);
+    requireShows(app, 0);
+    REQUIRE(waitUntil([&] { return app.focus() == app.forceButton(0); }));
+
+    sendKeys({VK_RIGHT});
+    requireShows(app, 1);
+    sendKeys({VK_RIGHT});
+    requireShows(app, 2);
+    sendKeys({VK_LEFT});
+    requireShows(app, 1);
+    CHECK(app.focus() == app.forceButton(1));
+
+    // Tab leaves the group for the quit button and comes back to the selected button.
+    const HWND quit = app.control("Command1");
+    sendKeys({VK_TAB});
+    CHECK(waitUntil([&] { return app.focus() == quit; }));
+    sendKeys({VK_TAB});
+    CHECK(waitUntil([&] { return app.focus() == app.forceButton(1); }));
+    sendKeys({VK_SHIFT, VK_TAB});
+    CHECK(waitUntil([&] { return app.focus() == quit; }));
+    sendKeys({VK_SHIFT, VK_TAB});
+    CHECK(waitUntil([&] { return app.focus() == app.forceButton(1); }));
+
+    // Enter and Escape on a force button end nothing: the arrow key after them still acts.
+    sendKeys({VK_RETURN});
+    sendKeys({VK_ESCAPE});
+    sendKeys({VK_RIGHT});
+    requireShows(app, 2);
+    CHECK_FALSE(app.waitForExit(0).has_value());
+
+    SUBCASE("Alt+E ends the program with status 0")
+    {
+        sendKeys({VK_MENU, 'E'});
+        CHECK(app.waitForExit(10000) == 0u);
+    }
+    SUBCASE("Space on the focused quit button ends the program with status 0")
+    {
+        sendKeys({VK_TAB});
+        REQUIRE(waitUntil([&] { return app.focus() == quit; }));
+        sendKeys({VK_SPACE});
+        CHECK(app.waitForExit(10000) == 0u);
+    }
+}
+
+TEST_CASE("a click on the quit button ends the program with status 0")
+{
+    RunningProgram app(program);
+    app.click(app.control("Command1"));
+    CHECK(app.waitForExit(10000) == 0u);
+}
+
+TEST_CASE("the close box ends the program with status 0")
+{
+    RunningProgram app(program);
+    app.click(app.forceButton(9));
+    requireShows(app, 9);
+    PostMessageW(app.window, WM_CLOSE, 0, 0);
+    CHECK(app.waitForExit(10000) == 0u);
+}
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc < 3) {
+        std::fputws(L"usage: tst_win_window <merivald.exe> <picture folder> [doctest options]\n",
+                    stderr);
+        return 2;
+    }
+    program = argv[1];
+    pictureFolder = argv[2];
+    std::vector<std::string> options{"tst_win_window"};
+    for (int i = 3; i < argc; ++i)
+        options.push_back(narrow(argv[i]));
+    std::vector<const char *> optionPointers;
+    for (const auto &option : options)
+        optionPointers.push_back(option.c_str());
+    doctest::Context context(int(optionPointers.size()), optionPointers.data());
+    return context.run();
+}

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -227,6 +228,8 @@ public:
             throw std::runtime_error("the program shows no window");
         for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
             children.push_back(c);
+        for (std::size_t i = 0; i < expected::layout.size(); ++i)
+            controls[i] = findControl(expected::layout[i]);
         SetForegroundWindow(window);
         waitUntil([&] { return GetForegroundWindow() == window; });
     }
@@ -246,17 +249,14 @@ public:
     std::vector<HWND> children; // in stacking order
 
     // The child that shows an expected control: same kind and place and, where the place is
-    // shared, the same caption.
+    // shared, the same caption. Found once, when the window first shows.
     HWND control(std::string_view name) const
     {
-        const auto &wanted =
-            *std::ranges::find(expected::layout, name, &expected::ControlLayout::name);
-        for (const HWND c : children) {
-            if (kindOf(c) == wanted.kind && clientRect(c) == expectedRect(wanted) &&
-                (wanted.kind != expected::Kind::OptionButton || text(c) == wide(wanted.caption)))
-                return c;
-        }
-        return nullptr;
+        const auto found =
+            std::ranges::find(expected::layout, name, &expected::ControlLayout::name);
+        return found == expected::layout.end()
+                   ? nullptr
+                   : controls[std::size_t(found - expected::layout.begin())];
     }
 
     HWND forceButton(int force) const { return control("Option" + std::to_string(force)); }
@@ -286,6 +286,8 @@ public:
         clickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
 
+    HANDLE processHandle() const { return process.hProcess; }
+
     std::optional<DWORD> waitForExit(DWORD timeoutMs) const
     {
         if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0)
@@ -296,6 +298,16 @@ public:
     }
 
 private:
+    HWND findControl(const expected::ControlLayout &wanted) const
+    {
+        for (const HWND c : children) {
+            if (kindOf(c) == wanted.kind && clientRect(c) == expectedRect(wanted) &&
+                (wanted.kind != expected::Kind::OptionButton || text(c) == wide(wanted.caption)))
+                return c;
+        }
+        return nullptr;
+    }
+
     struct WindowSearch {
         DWORD processId;
         HWND found;
@@ -321,6 +333,7 @@ private:
     }
 
     PROCESS_INFORMATION process{};
+    std::array<HWND, expected::layout.size()> controls{};
 };
 
 } // namespace win32test

@@ -1,10 +1,14 @@
 // The window's controls by force number, listed here once for the tests, apart from the
-// window's own lists, so that a force wired to the wrong button or holder shows.
+// window's own lists, so that a force wired to the wrong button or holder shows; and the texts
+// its value labels are to show, from the table typed in for the tests.
 #pragma once
 
+#include "displaytext.h"
+#include "expected/forcetable.h"
 #include "form1.h"
 
 #include <QList>
+#include <QStringList>
 
 inline QList<OptionButton *> forceButtons(const Ui::Form1 &ui)
 {
@@ -16,6 +20,15 @@ inline QList<QLabel *> bannerHolders(const Ui::Form1 &ui)
 {
     return {ui.imgSt0, ui.imgSt1, ui.imgSt2, ui.imgSt3,  ui.imgSt4,  ui.imgSt5, ui.imgSt6,
             ui.imgSt7, ui.imgSt8, ui.imgSt9, ui.imgSt10, ui.imgSt11, ui.imgSt12};
+}
+
+// The five texts that Label3 ... Label7 are to show for a force.
+inline QStringList expectedValues(int force)
+{
+    QStringList texts;
+    for (std::u8string_view text : expected::forceRows[force])
+        texts << displayText(text);
+    return texts;
 }
 
 // An image box's picture in the pixel format the banner files are compared in.

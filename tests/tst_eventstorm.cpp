@@ -1,9 +1,8 @@
 // A long seeded storm of mouse clicks and keys, delivered through the window as real input is.
-// After every event the window must show exactly the force of the selected button, the holders
-// stay hidden with their pictures, and the window keeps its size. The quit button is left alone:
-// no click on it, no Alt+E, no Space or Enter while it has the focus.
-#include "displaytext.h"
-#include "forcetable.h"
+// After every event the window must show exactly the force of the selected button, its texts
+// as typed in for the tests; the holders stay hidden with their pictures, and the window keeps
+// its size. The quit button is left alone: no click on it, no Alt+E, no Space or Enter while it
+// has the focus.
 #include "form1.h"
 #include "formcontrols.h"
 #include "picturefiles.h"
@@ -61,13 +60,12 @@ class TestEventStorm : public QObject {
             return QStringLiteral("no force button selected");
         if (!samePicture(ui.imgBeaufort->pixmap(), stored[force]))
             return QStringLiteral("force %1 selected, another banner shown").arg(force);
-        const ForceRow &row = forceTable[force];
-        if (ui.Label3->text() != displayText(row.description) ||
-            ui.Label4->text() != displayText(row.waveHeight) ||
-            ui.Label5->text() != displayText(row.seaState) ||
-            ui.Label6->text() != displayText(row.metresPerSecond) ||
-            ui.Label7->text() != displayText(row.knots))
-            return QStringLiteral("force %1 selected, the values of another shown").arg(force);
+        const QStringList shown{ui.Label3->text(), ui.Label4->text(), ui.Label5->text(),
+                                ui.Label6->text(), ui.Label7->text()};
+        if (shown != expectedValues(force))
+            return QStringLiteral("force %1 selected, other values shown: %2")
+                .arg(force)
+                .arg(shown.join(u" | "));
         for (int n = 0; n < holders.size(); ++n)
             if (!holders[n]->isHidden() || !samePicture(holders[n]->pixmap(), stored[n]))
                 return QStringLiteral("banner holder %1 shown or changed").arg(n);

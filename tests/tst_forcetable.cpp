@@ -1,5 +1,6 @@
-// Invariants of the force table that catch a mistyped text without restating the table.
+// The force table, cell by cell against the one typed in for the tests, and its invariants.
 #include "displaytext.h"
+#include "expected/forcetable.h"
 #include "forcetable.h"
 
 #include <QSet>
@@ -31,6 +32,26 @@ class TestForceTable : public QObject {
     Q_OBJECT
 
 private slots:
+    // Byte for byte, so that a typo or two cells swapped in either table shows.
+    void matchesTypedInTable_data()
+    {
+        static_assert(expected::forceRows.size() == forceTable.size());
+        QTest::addColumn<int>("force");
+        for (int force = 0; force < int(forceTable.size()); ++force)
+            QTest::addRow("force %d", force) << force;
+    }
+    void matchesTypedInTable()
+    {
+        QFETCH(int, force);
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const std::u8string_view text = forceTable[force].*columns[c];
+            const std::u8string_view typedIn = expected::forceRows[force][c];
+            QVERIFY2(text == typedIn,
+                     qPrintable(u"column %1: \"%2\", typed in \"%3\""_qs.arg(c + 1).arg(
+                         displayText(text), displayText(typedIn))));
+        }
+    }
+
     void everyTextIsCleanGerman()
     {
         static const QRegularExpression allowed(u"^[A-Za-z0-9äöüß ,.\\-]+$"_qs);

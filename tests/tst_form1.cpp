@@ -50,18 +50,15 @@ class TestForm1 : public QObject {
         return {ui().Label3, ui().Label4, ui().Label5, ui().Label6, ui().Label7};
     }
 
-    // The window shows force N: its banner and its row, every holder hidden with its picture.
+    // The window shows force N: its banner and the texts of its row as typed in for the tests,
+    // every holder hidden with its picture.
     void verifyShows(int force) const
     {
         QCOMPARE(picture(ui().imgBeaufort), bannerFile(force));
-        const ForceRow &row = forceTable[force];
-        const QStringList expected{displayText(row.description), displayText(row.waveHeight),
-                                   displayText(row.seaState), displayText(row.metresPerSecond),
-                                   displayText(row.knots)};
         QStringList shown;
         for (const QLabel *label : valueLabels())
             shown << label->text();
-        QCOMPARE(shown, expected);
+        QCOMPARE(shown, expectedValues(force));
         for (int n = 0; n < 13; ++n) {
             QVERIFY(!bannerHolders(ui())[n]->isVisible());
             QCOMPARE(picture(bannerHolders(ui())[n]), bannerFile(n));

@@ -1,7 +1,8 @@
 // The real program on a real X server under a real window manager: what the window manager
 // makes of the window, what reaches the screen, real mouse and keyboard input, and the two
 // ways to end the program. Starts Xvfb and openbox, runs merivald with an empty home, reads
-// the window back through Xlib and drives it with xdotool (XTEST), as a user would.
+// the window back through Xlib and drives it with xdotool (XTEST), as a user would. Each way
+// to resize the window is first shown to resize a plain window of the test's own.
 #include "picturefiles.h"
 
 #include <QDirIterator>
@@ -77,10 +78,18 @@ class TestX11Window : public QObject {
     std::unique_ptr<Display, DisplayCloser> display;
     QString displayName;
 
+    // A window of the test's own that is never mapped: the window manager answers requests
+    // about it (windowManagerCaughtUp), and the server stamps its property changes with the
+    // server's time (serverTime).
+    Window probe = 0;
+
     // One run of the program, with a home of its own.
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<Child> program;
     Window window = 0;
+
+    // A plain window of the test's own that can be resized, while a resize row has it open.
+    Window control = 0;
 
     Atom atom(const char *name) const { return XInternAtom(display.get(), name, False); }
 
@@ -142,16 +151,17 @@ class TestX11Window : public QObject {
     }
 
     // The client area's place on the screen.
-    QRect clientGeometry() const
+    QRect clientGeometry(Window w) const
     {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display.get(), window, &attributes))
+        if (!XGetWindowAttributes(display.get(), w, &attributes))
             return {};
         int x = 0, y = 0;
         Window child = 0;
-        XTranslateCoordinates(display.get(), window, attributes.root, 0, 0, &x, &y, &child);
+        XTranslateCoordinates(display.get(), w, attributes.root, 0, 0, &x, &y, &child);
         return QRect(x, y, attributes.width, attributes.height);
     }
+    QRect clientGeometry() const { return clientGeometry(window); }
 
     // What the screen shows of the client area within rect.
     QImage screenshot(const QRect &rect) const
@@ -236,18 +246,187 @@ class TestX11Window : public QObject {
 
     void key(const QString &keys) const { xdotool({QStringLiteral("key"), keys}); }
 
-    // A request to the window manager, as pagers and title-bar buttons send it.
-    void sendToWindowManager(const char *message, std::array<long, 5> data) const
+    // A request to the window manager about the window w, as pagers and title-bar buttons
+    // send it.
+    void sendToWindowManager(Window w, const char *message, std::array<long, 5> data) const
     {
         XEvent event{};
         event.xclient.type = ClientMessage;
-        event.xclient.window = window;
+        event.xclient.window = w;
         event.xclient.message_type = atom(message);
         event.xclient.format = 32;
         std::copy(data.begin(), data.end(), event.xclient.data.l);
         XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XFlush(display.get());
+    }
+    void sendToWindowManager(const char *message, std::array<long, 5> data) const
+    {
+        sendToWindowManager(window, message, data);
+    }
+
+    // The time of the next change to the property of the probe window, 0 if none comes.
+    Time probePropertyChanged(Atom name) const
+    {
+        Time time = 0;
+        const bool changed = QTest::qWaitFor(
+            [&] {
+                XEvent event{};
+                while (!time &&
+                       XCheckTypedWindowEvent(display.get(), probe, PropertyNotify, &event))
+                    if (event.xproperty.atom == name)
+                        time = event.xproperty.time;
+                return time != 0;
+            },
+            10000);
+        return changed ? time : 0;
+    }
+
+    // The server's clock now, in milliseconds, as it stamps events.
+    Time serverTime() const
+    {
+        const Atom clock = atom("MERIVALD_TEST_CLOCK");
+        XChangeProperty(display.get(), probe, clock, XA_CARDINAL, 32, PropModeReplace, nullptr, 0);
+        return probePropertyChanged(clock);
+    }
+
+    // Whether the window manager has handled every event that reached the server before the
+    // call. It answers _NET_REQUEST_FRAME_EXTENTS for the probe window by setting
+    // _NET_FRAME_EXTENTS there, and it handles its events in the order they come.
+    bool windowManagerCaughtUp() const
+    {
+        XSync(display.get(), False);
+        XEvent stale{};
+        while (XCheckTypedWindowEvent(display.get(), probe, PropertyNotify, &stale))
+            ;
+        sendToWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+        return probePropertyChanged(atom("_NET_FRAME_EXTENTS")) != 0;
+    }
+
+    bool hasState(Window w, const char *state) const
+    {
+        return property(w, "_NET_WM_STATE").contains(atom(state));
+    }
+
+    // Real input through xdotool. It ends with a round trip to the server, so every event has
+    // reached the window manager's queue when it returns.
+    void input(const QStringList &commands) const
+    {
+        xdotool(commands + QStringList{QStringLiteral("getmouselocation")});
+    }
+
+    static QStringList moveTo(QPoint onScreen)
+    {
+        return {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                QString::number(onScreen.y())};
+    }
+
+    // Presses the button at a point and drags it by (150, 120), holding the key if one is
+    // named. openbox begins to resize with the first motion past its drag threshold and
+    // resizes only with motion after that, so the drag takes two steps. It also folds the
+    // motion events it has queued into one, so each step waits for the window manager to
+    // handle the one before.
+    void drag(QPoint from, const QString &button, const QString &heldKey = {}) const
+    {
+        input(moveTo(from));
+        QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
+        QStringList press;
+        if (!heldKey.isEmpty())
+            press << QStringLiteral("keydown") << heldKey;
+        press << QStringLiteral("mousedown") << button << moveTo(from + QPoint(10, 8));
+        input(press);
+        QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
+        QStringList release = moveTo(from + QPoint(150, 120));
+        release << QStringLiteral("mouseup") << button;
+        if (!heldKey.isEmpty())
+            release << QStringLiteral("keyup") << heldKey;
+        input(release);
+    }
+
+    // Two clicks at a point, both released within openbox's double-click time (its default,
+    // 500 ms) by the server's clock, so that it takes them for a double click. A busy machine
+    // may stretch them: then they are given again after a pause that keeps them from pairing
+    // with the clicks before.
+    void doubleClick(QPoint at) const
+    {
+        constexpr Time doubleClickTime = 500;
+        input(moveTo(at));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const Time before = serverTime();
+            input({QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"),
+                   QStringLiteral("1"), QStringLiteral("mousedown"), QStringLiteral("1"),
+                   QStringLiteral("mouseup"), QStringLiteral("1")});
+            const Time after = serverTime();
+            if (before && after && after - before <= doubleClickTime)
+                return;
+            QTest::qWait(2 * doubleClickTime);
+        }
+        QFAIL("never two clicks within the double-click time");
+    }
+
+    // One attempt to resize the window w, as a row of resizeAttempt names it; done when the
+    // window manager has handled it.
+    void attemptResize(const QString &attempt, Window w) const
+    {
+        const QRect client = clientGeometry(w);
+        const QList<unsigned long> frame = property(w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        QCOMPARE(frame.size(), 4); // left, right, top, bottom
+        if (attempt == u"configure") {
+            XResizeWindow(display.get(), w, 1000, 800);
+        } else if (attempt == u"maximise") {
+            constexpr long add = 1, fromApplication = 1;
+            sendToWindowManager(w, "_NET_WM_STATE",
+                                {add, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                                 long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), fromApplication, 0});
+        } else if (attempt == u"title bar") {
+            doubleClick(client.topLeft() + QPoint(client.width() / 2, -int(frame[2]) / 2));
+        } else if (attempt == u"drag") {
+            drag(client.topLeft() + QPoint(client.width() - 1 + int(frame[1]),
+                                           client.height() - 1 + int(frame[3])),
+                 QStringLiteral("1"));
+        } else {
+            // openbox resizes with Alt and the right button anywhere in a window.
+            drag(client.topLeft() + QPoint(client.width() - 20, client.height() - 20),
+                 QStringLiteral("3"), QStringLiteral("alt"));
+        }
+        QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
+    }
+
+    // A plain window of the test's own without limits to its size, managed like the program's
+    // window. It lies clear of that window, which may come to the top at any time.
+    void openControlWindow()
+    {
+        Display *d = display.get();
+        const QPoint at(16, 16);
+        control = XCreateSimpleWindow(d, DefaultRootWindow(d), at.x(), at.y(), 240, 160, 0, 0,
+                                      WhitePixel(d, DefaultScreen(d)));
+        XSizeHints hints{};
+        hints.flags = USPosition;
+        hints.x = at.x();
+        hints.y = at.y();
+        XSetWMNormalHints(d, control, &hints);
+        XStoreName(d, control, "control");
+        XMapWindow(d, control);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         XWindowAttributes attributes{};
+                         return property(control, "_NET_FRAME_EXTENTS").size() == 4 &&
+                                !property(control, "WM_STATE").isEmpty() &&
+                                XGetWindowAttributes(d, control, &attributes) &&
+                                attributes.map_state == IsViewable;
+                     },
+                     20000),
+                 "the window manager never took the control window on");
+        QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
+    }
+
+    void closeControlWindow()
+    {
+        if (!control)
+            return;
+        XDestroyWindow(display.get(), control);
+        control = 0;
+        QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
     }
 
     // The program, started with its home and XDG folders pointing at empty folders of its own.
@@ -325,6 +504,9 @@ private slots:
         displayName = u':' + QString::fromLatin1(server.readLine().trimmed());
         display.reset(XOpenDisplay(displayName.toLatin1().constData()));
         QVERIFY2(display, qPrintable(u"cannot open display "_qs + displayName));
+        probe = XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 0, 0, 1, 1, 0,
+                                    0, 0);
+        XSelectInput(display.get(), probe, PropertyChangeMask);
 
         // openbox keeps its own files away from the user's home.
         QProcessEnvironment environment = this->environment();
@@ -345,6 +527,7 @@ private slots:
 
     void cleanup()
     {
+        closeControlWindow();
         program.reset();
         home.reset();
         window = 0;
@@ -419,43 +602,32 @@ private slots:
     void resizeAttempt()
     {
         QFETCH(QString, attempt);
-        const QRect before = clientGeometry();
-        const QList<unsigned long> frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-        QCOMPARE(frame.size(), 4);
-        if (attempt == u"configure") {
-            XResizeWindow(display.get(), window, 1000, 800);
-            XFlush(display.get());
-        } else if (attempt == u"maximise") {
-            constexpr long add = 1, fromApplication = 1;
-            sendToWindowManager("_NET_WM_STATE",
-                                {add, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
-                                 long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), fromApplication, 0});
-        } else if (attempt == u"title bar") {
-            pointAt(QPoint(before.width() / 2, -int(frame[2]) / 2),
-                    {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-        } else if (attempt == u"drag") {
-            const QPoint corner(before.width() - 1 + int(frame[1]),
-                                before.height() - 1 + int(frame[3]));
-            pointAt(corner,
-                    {QStringLiteral("mousedown"), QStringLiteral("1"),
-                     QStringLiteral("mousemove_relative"), QStringLiteral("150"),
-                     QStringLiteral("120"), QStringLiteral("mouseup"), QStringLiteral("1")});
-        } else {
-            // openbox resizes with Alt and the right button anywhere in a window.
-            pointAt(QPoint(before.width() - 20, before.height() - 20),
-                    {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("mousedown"),
-                     QStringLiteral("3"), QStringLiteral("mousemove_relative"),
-                     QStringLiteral("150"), QStringLiteral("120"), QStringLiteral("mouseup"),
-                     QStringLiteral("3"), QStringLiteral("keyup"), QStringLiteral("alt")});
-        }
-        // Nothing is to happen, so there is no event to wait for: give the window manager and
-        // the program time to do it wrong.
-        QTest::qWait(500);
+        // The same attempt on a window that can be resized must resize it, or it proves
+        // nothing about the program's window.
+        openControlWindow();
+        const QSize controlBefore = clientGeometry(control).size();
+        attemptResize(attempt, control);
+        if (QTest::currentTestFailed())
+            return;
+        const QSize controlAfter = clientGeometry(control).size();
+        QVERIFY2(controlAfter.width() > controlBefore.width() &&
+                     controlAfter.height() > controlBefore.height(),
+                 qPrintable(QStringLiteral("the attempt left a window that can be resized at "
+                                           "%1 x %2")
+                                .arg(controlAfter.width())
+                                .arg(controlAfter.height())));
+        if (attempt == u"maximise" || attempt == u"title bar")
+            QVERIFY2(hasState(control, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+                         hasState(control, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     "the attempt did not maximise the control window");
+        closeControlWindow();
+
+        attemptResize(attempt, window);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(clientGeometry().size(), clientSize);
-        const QList<unsigned long> state = property(window, "_NET_WM_STATE");
-        QVERIFY(!state.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")));
-        QVERIFY(!state.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ")));
+        QVERIFY(!hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT"));
+        QVERIFY(!hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ"));
         verifyBannerShown(0);
     }
 

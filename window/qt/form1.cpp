@@ -2,6 +2,7 @@
 
 #include "displaytext.h"
 #include "forcetable.h"
+#include "windowstyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,6 +54,7 @@ Form1::Form1(QWidget *parent)
     QFont heading = ui.Label1->font();
     heading.setPointSizeF(21.75);
     ui.Label1->setFont(heading);
+    applyWindowLook(this);
     setFixedSize(size());
     // The focus starts at the first control of the tab order that takes it. Qt would start at
     // the first one created, the quit button.

@@ -2,7 +2,7 @@
 
 #include "displaytext.h"
 #include "forcetable.h"
-#include "windowstyle.h"
+#include "windowlook.h"
 
 #include <QApplication>
 #include <QFont>

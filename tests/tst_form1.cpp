@@ -9,9 +9,12 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,20 @@ constexpr int twipsToPixels(int twips)
 }
 
 const QColor darkBlue(0, 0, 128);
+
+// The contrast ratio of two colours after the Web Content Accessibility Guidelines: 1 for the
+// same colour, 21 for black on white.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -71,6 +88,22 @@ class TestForm1 : public QObject {
     }
 
 private slots:
+    // Run as tst_form1_foreign_desktop, with Qt's options "-style windows -reverse": the
+    // desktop's large, wide font and dark colours are set here, before any window is built.
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("MERIVALD_TEST_DESKTOP") != u"foreign")
+            return;
+        QCOMPARE(QApplication::style()->name().toLower(), u"windows"_qs);
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QApplication::setFont(QFont(u"DejaVu Sans"_qs, 14));
+        const QColor darkGrey(53, 53, 53);
+        QApplication::setPalette(QPalette(darkGrey, darkGrey));
+        // Taken over, this font would clip a frame caption.
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(u"Seegang nach Petersen"_qs) >
+                147);
+    }
+
     void init() { showWindow(); }
     void cleanup() { window.reset(); }
 
@@ -296,6 +329,103 @@ private slots:
         QVERIFY(ui().Option0->isChecked());
         verifyShows(0);
         QCOMPARE(picture(ui().Image1).size(), QSize(77, 77));
+    }
+
+    // Shown but not yet activated, as where no window manager activates it: force 0 all the
+    // same, its button the window's focus widget.
+    void startWithoutActivation()
+    {
+        window = std::make_unique<Form1>();
+        window->show(); // the offscreen platform activates it later, from the event queue
+        QVERIFY(!window->isActiveWindow());
+        QCOMPARE(window->focusWidget(), ui().Option0);
+        QVERIFY(ui().Option0->isChecked());
+        verifyShows(0);
+    }
+
+    // The look is the window's own, whatever the desktop or Qt's options say: one style for
+    // every control, left to right, and the classic 8-point sans serif (or the face standing in
+    // for it) wherever the window stores no font.
+    void ownLook()
+    {
+        const QList<QWidget *> controls = window->findChildren<QWidget *>();
+        QVERIFY(window->style() != QApplication::style());
+        for (const QWidget *w : controls + QList<QWidget *>{window.get()}) {
+            QVERIFY2(w->style() == window->style(), qPrintable(w->objectName()));
+            QVERIFY2(w->layoutDirection() == Qt::LeftToRight, qPrintable(w->objectName()));
+        }
+        const QStringList storedFont{u"Label1"_qs, u"Label3"_qs, u"Label4"_qs,
+                                     u"Label5"_qs, u"Label6"_qs, u"Label7"_qs};
+        for (const QWidget *w : controls) {
+            if (storedFont.contains(w->objectName()) || w->objectName().startsWith(u"img") ||
+                w == ui().Image1)
+                continue;
+            const QFontInfo face(w->font());
+            QVERIFY2(face.family() == u"MS Sans Serif" || face.family() == u"Liberation Sans",
+                     qPrintable(w->objectName() + u": "_qs + face.family()));
+            QCOMPARE(w->font().pointSizeF(), 8.0);
+            QVERIFY(!face.bold() && !face.italic());
+        }
+    }
+
+    // The captions of frames and buttons fit their boxes as their own style lays them out.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int frame = 1; frame <= 6; ++frame)
+            QTest::newRow(qPrintable(u"Frame%1"_qs.arg(frame))) << u"Frame%1"_qs.arg(frame);
+        for (int force = 0; force <= 12; ++force)
+            QTest::newRow(qPrintable(u"Option%1"_qs.arg(force))) << u"Option%1"_qs.arg(force);
+        QTest::newRow("Command1") << u"Command1"_qs;
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, name);
+        const QWidget *widget = control(name);
+        if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                 QStyle::SC_GroupBoxLabel, frame);
+            QVERIFY2(frame->rect().contains(caption),
+                     qPrintable(QStringLiteral("caption %1 x %2 at %3, %4")
+                                    .arg(caption.width())
+                                    .arg(caption.height())
+                                    .arg(caption.x())
+                                    .arg(caption.y())));
+        } else {
+            const QSize needed = widget->sizeHint();
+            QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
+                     qPrintable(
+                         QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+        }
+    }
+
+    // What the user reads: each label's text stands out from the background it is drawn on at
+    // least by the contrast ratio 4.5 that the accessibility guidelines ask of body text.
+    void textsKeepTheirContrast_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int n = 1; n <= 8; ++n)
+            QTest::newRow(qPrintable(u"Label%1"_qs.arg(n))) << u"Label%1"_qs.arg(n);
+    }
+    void textsKeepTheirContrast()
+    {
+        QFETCH(QString, name);
+        const QWidget *label = control(name);
+        const QImage shot = window->grab().toImage();
+        const QColor background = shot.pixelColor(2, 2); // no control lies there
+        const QRect box(label->mapTo(window.get(), QPoint()), label->size());
+        double strongest = 1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                strongest = std::max(strongest, contrastRatio(shot.pixelColor(x, y), background));
+        QVERIFY2(
+            strongest >= 4.5,
+            qPrintable(QStringLiteral("contrast %1 on %2").arg(strongest).arg(background.name())));
     }
 
     void chooseForce_data()

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,11 +59,22 @@ struct DisplayCloser {
     void operator()(Display *display) const { XCloseDisplay(display); }
 };
 
+// Whether a screenshot shows the part of a banner that begins at its pixel start, on a screen
+// that draws each banner pixel as a square block of scale x scale pixels.
+bool showsBanner(const QImage &shot, const QImage &banner, QPoint start, int scale)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != banner.pixel(start.x() + x / scale, start.y() + y / scale))
+                return false;
+    return true;
+}
+
 // Which banner a screenshot shows, for the failure message.
-QString describeBanner(const QImage &shot)
+QString describeBanner(const QImage &shot, QPoint start, int scale)
 {
     for (int force = 0; force <= 12; ++force)
-        if (shot == bannerFile(force))
+        if (showsBanner(shot, bannerFile(force), start, scale))
             return QStringLiteral("the banner of force %1").arg(force);
     return QStringLiteral("no banner");
 }
@@ -124,8 +136,8 @@ class TestX11Window : public QObject {
         return text;
     }
 
-    // The client window of the program: it carries the program's process id and the window
-    // manager's WM_STATE, and is viewable.
+    // The client window of the program: it carries the program's process id and, where a
+    // window manager runs, its WM_STATE, and is viewable.
     Window findProgramWindow(Window parent) const
     {
         Window root = 0, parentOfParent = 0, *children = nullptr;
@@ -138,7 +150,8 @@ class TestX11Window : public QObject {
             XWindowAttributes attributes{};
             const QList<unsigned long> pid = property(child, "_NET_WM_PID", XA_CARDINAL);
             if (!pid.isEmpty() && qint64(pid[0]) == program->processId() &&
-                !property(child, "WM_STATE").isEmpty() &&
+                (windowManager.state() == QProcess::NotRunning ||
+                 !property(child, "WM_STATE").isEmpty()) &&
                 XGetWindowAttributes(display.get(), child, &attributes) &&
                 attributes.map_state == IsViewable)
                 found = child;
@@ -163,6 +176,16 @@ class TestX11Window : public QObject {
     }
     QRect clientGeometry() const { return clientGeometry(window); }
 
+    // The part of a client rectangle, given in the program's own pixels, that lies on the screen:
+    // in pixels of the client area on a screen scaled by scale.
+    QRect onScreen(const QRect &rect, int scale = 1) const
+    {
+        const QRect screen(0, 0, DisplayWidth(display.get(), DefaultScreen(display.get())),
+                           DisplayHeight(display.get(), DefaultScreen(display.get())));
+        return QRect(rect.topLeft() * scale, rect.size() * scale)
+            .intersected(screen.translated(-clientGeometry().topLeft()));
+    }
+
     // What the screen shows of the client area within rect.
     QImage screenshot(const QRect &rect) const
     {
@@ -182,32 +205,37 @@ class TestX11Window : public QObject {
         return shot;
     }
 
-    // The banner display shows exactly the banner file of the force, and no hidden holder
-    // shows through beside it. Waits for the program to paint.
-    void verifyBannerShown(int force) const
+    // The banner display shows exactly the banner file of the force, each of its pixels a
+    // block of scale x scale screen pixels on a scaled screen, and no hidden holder shows
+    // through beside it. Checks what lies on the screen; waits for the program to paint.
+    void verifyBannerShown(int force, int scale = 1) const
     {
         const QImage expected = bannerFile(force);
         QVERIFY(!expected.isNull());
+        const QRect shown = onScreen(bannerDisplay, scale);
+        QVERIFY(!shown.isEmpty());
+        const QPoint start = (shown.topLeft() - bannerDisplay.topLeft() * scale) / scale;
         QImage shot;
-        const bool shown = QTest::qWaitFor([&] {
-            shot = screenshot(bannerDisplay);
-            return shot == expected;
+        const bool ok = QTest::qWaitFor([&] {
+            shot = screenshot(shown);
+            return showsBanner(shot, expected, start, scale);
         });
-        QVERIFY2(shown, qPrintable(QStringLiteral("expected the banner of force %1, the screen "
-                                                  "shows %2")
-                                       .arg(force)
-                                       .arg(describeBanner(shot))));
+        QVERIFY2(ok, qPrintable(QStringLiteral("expected the banner of force %1, the screen "
+                                               "shows %2")
+                                    .arg(force)
+                                    .arg(describeBanner(shot, start, scale))));
 
         // Right of and below the display, where the holders lie, only the window's background.
-        const QImage around = screenshot(holderArea);
+        const QRect area = onScreen(holderArea, scale);
+        const QImage around = screenshot(area);
         const QRgb background = around.pixel(around.width() - 1, around.height() - 1);
-        const QRect display = bannerDisplay.translated(-holderArea.topLeft());
+        const QRect display = shown.translated(-area.topLeft());
         for (int y = 0; y < around.height(); ++y)
             for (int x = 0; x < around.width(); ++x)
                 if (!display.contains(x, y) && around.pixel(x, y) != background)
                     QFAIL(qPrintable(QStringLiteral("a banner holder shows at (%1, %2)")
-                                         .arg(x + holderArea.x())
-                                         .arg(y + holderArea.y())));
+                                         .arg(x + area.x())
+                                         .arg(y + area.y())));
     }
 
     QProcessEnvironment environment() const
@@ -429,8 +457,30 @@ class TestX11Window : public QObject {
         QVERIFY2(windowManagerCaughtUp(), "the window manager did not answer");
     }
 
-    // The program, started with its home and XDG folders pointing at empty folders of its own.
-    void startProgram()
+    // openbox, with its own files kept away from the user's home; true once it manages the
+    // screen.
+    bool startWindowManager()
+    {
+        // A window manager that ran before may have left its mark on the root window.
+        XDeleteProperty(display.get(), DefaultRootWindow(display.get()),
+                        atom("_NET_SUPPORTING_WM_CHECK"));
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("HOME"), scratch.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path());
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        return QTest::qWaitFor(
+            [this] {
+                return !property(DefaultRootWindow(display.get()), "_NET_SUPPORTING_WM_CHECK")
+                            .isEmpty();
+            },
+            20000);
+    }
+
+    // The program, started with its home and XDG folders pointing at empty folders of its own,
+    // and with the variables in extra.
+    void startProgram(const QProcessEnvironment &extra = {})
     {
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
@@ -449,6 +499,8 @@ class TestX11Window : public QObject {
         QFile::setPermissions(home->filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+        for (const QString &variable : extra.keys())
+            environment.insert(variable, extra.value(variable));
         program = std::make_unique<Child>();
         program->setProcessEnvironment(environment);
         program->start(QStringLiteral(MERIVALD_PROGRAM), {});
@@ -508,19 +560,7 @@ private slots:
                                     0, 0);
         XSelectInput(display.get(), probe, PropertyChangeMask);
 
-        // openbox keeps its own files away from the user's home.
-        QProcessEnvironment environment = this->environment();
-        environment.insert(QStringLiteral("HOME"), scratch.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path());
-        windowManager.setProcessEnvironment(environment);
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY(QTest::qWaitFor(
-            [this] {
-                return !property(DefaultRootWindow(display.get()), "_NET_SUPPORTING_WM_CHECK")
-                            .isEmpty();
-            },
-            20000));
+        QVERIFY(startWindowManager());
     }
 
     void init() { startProgram(); }
@@ -642,6 +682,71 @@ private slots:
         verifyBannerShown(force);
         key(QStringLiteral("Right"));
         verifyBannerShown(force + 1);
+    }
+
+    // At first show the window shows force 0, whether or not a window manager activates it:
+    // force 0's banner, pixel for pixel (each pixel a sharp square block at whole-number scale
+    // factors), and its button selected and row 0's texts, as the user's own choice of force 0
+    // shows them. It opens centred where it fits the screen, else with its frame at the top left.
+    void firstShow_data()
+    {
+        QTest::addColumn<bool>("managed");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("openbox") << true << 1;
+        QTest::newRow("no window manager") << false << 1;
+        QTest::newRow("openbox, scale factor 2") << true << 2;
+        QTest::newRow("no window manager, scale factor 3") << false << 3;
+    }
+    void firstShow()
+    {
+        QFETCH(bool, managed);
+        QFETCH(int, scale);
+        program.reset();
+        if (!managed) {
+            windowManager.terminate();
+            QVERIFY(windowManager.waitForFinished(10000));
+        }
+        const auto restoreWindowManager = qScopeGuard([&] {
+            if (!managed && !startWindowManager())
+                qWarning("openbox did not start again");
+        });
+        QProcessEnvironment scaled;
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        startProgram(scaled);
+
+        verifyBannerShown(0, scale);
+
+        const QRect client = clientGeometry();
+        QCOMPARE(client.size(), clientSize * scale);
+        QList<unsigned long> frame{0, 0, 0, 0}; // left, right, top, bottom
+        if (managed)
+            frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        QCOMPARE(frame.size(), 4);
+        const QRect outer =
+            client.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+        const QSize screen(DisplayWidth(display.get(), DefaultScreen(display.get())),
+                           DisplayHeight(display.get(), DefaultScreen(display.get())));
+        if (QRect(QPoint(), screen).contains(QRect(QPoint(), client.size()))) {
+            QVERIFY(qAbs(2 * client.x() + client.width() - screen.width()) <=
+                    int(qMax(frame[0], frame[1])) + 1);
+            QVERIFY(qAbs(2 * client.y() + client.height() - screen.height()) <=
+                    int(qMax(frame[2], frame[3])) + 1);
+        } else {
+            QCOMPARE(outer.topLeft(), QPoint(0, 0));
+        }
+
+        // Force buttons and value fields as at first show, then after the user chose force 1
+        // and force 0 again, with the pointer moved off the controls.
+        const QRect fields = onScreen(QRect(0, 104, 702, 364), scale);
+        const QImage atFirstShow = screenshot(fields);
+        constexpr QPoint option0(35 + 24 + 8, 104 + 24 + 12);
+        clickClient((option0 + QPoint(48, 0)) * scale);
+        verifyBannerShown(1, scale);
+        clickClient(option0 * scale);
+        verifyBannerShown(0, scale);
+        pointAt(QPoint(4, 4), {});
+        QVERIFY2(QTest::qWaitFor([&] { return screenshot(fields) == atFirstShow; }),
+                 "force buttons or value fields differ from force 0 chosen by the user");
     }
 
     // Both ways to end the program end it at once with status 0, after choices made with

@@ -2,6 +2,7 @@
 
 #include "displaytext.h"
 #include "forcetable.h"
+#include "windowlook.h"
 
 #include <QApplication>
 #include <QFont>
@@ -58,6 +59,7 @@ Form1::Form1(QWidget *parent)
             label->setFont(font);
         }
     }
+    applyWindowLook(this);
     setFixedSize(size());
     // The focus starts at the first control of the tab order that takes it. Qt would start at
     // the first one created, the quit button.
@@ -68,9 +70,14 @@ Form1::Form1(QWidget *parent)
 
     Form1_Load();
 
-    // Qt centres a new window by itself only on Windows.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    // Qt centres a new window by itself only on Windows. Where the window does not fit, its
+    // frame goes to the top left, so that title bar and close box stay within reach.
+    const QRect area = screen()->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area);
+    if (area.contains(centred))
+        setGeometry(centred);
+    else
+        move(area.topLeft());
 }
 
 // Each force button gets its own handler, with its holder and row fixed when it is built.

@@ -15,6 +15,15 @@ void OptionButton::focusInEvent(QFocusEvent *event)
         setChecked(true);
 }
 
+// Qt hands the focus over only when the window is activated, which a window manager may delay
+// or withhold; the dialog managers this button follows give it as the window shows.
+void OptionButton::showEvent(QShowEvent *event)
+{
+    QRadioButton::showEvent(event);
+    if (window()->focusWidget() == this && !groupHasSelection())
+        setChecked(true);
+}
+
 // Qt groups auto-exclusive buttons by their parent widget, the frame around them.
 bool OptionButton::groupHasSelection() const
 {

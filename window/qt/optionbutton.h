@@ -1,6 +1,7 @@
 // An option button of a group, as classic dialog managers have it: it announces Click when it
 // becomes the selected button of its group, and when it receives the keyboard focus while no
-// button of its group is selected, it becomes the selected one.
+// button of its group is selected, it becomes the selected one. Holding its window's focus when
+// the window is shown counts as receiving it, whether or not the window is activated.
 #pragma once
 
 #include <QRadioButton>
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool groupHasSelection() const;

@@ -6,9 +6,10 @@
 #include <doctest/doctest.h>
 #include <shellapi.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -233,8 +234,10 @@ TEST_CASE("the desktop's icon of the file")
                 if (drawn[std::size_t(i)] != want && wrong++ == 0)
                     firstWrong = i;
             }
-            INFO("ground " << std::hex << ground << std::dec << ", first wrong pixel at x "
-                           << firstWrong % iconSize << ", y " << firstWrong / iconSize);
+            char where[64];
+            std::snprintf(where, sizeof where, "ground #%06X, first wrong pixel at x %d, y %d",
+                          unsigned(ground), firstWrong % iconSize, firstWrong / iconSize);
+            INFO(where);
             CHECK(wrong == 0);
         }
     }

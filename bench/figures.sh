@@ -3,13 +3,19 @@
 #   start to the first frame on the screen, against a bare Qt window with one label;
 #   peak resident memory of both;
 #   one force choice (QBENCHMARK);
-#   drawing every picture with the build-time tool.
-# Usage: bench/figures.sh [build folder] [runs]   (defaults: build, 15)
-# Needs what ./build.sh installs; runs its own X server (Xvfb, no window manager).
+#   drawing every picture with the build-time tool;
+#   with a Windows build: start of merivald.exe under Wine to its first shown window, against a
+#   bare Windows API window with one text, and the size of merivald.exe.
+# Usage: bench/figures.sh [build folder] [runs] [Windows build folder]
+#   (defaults: build, 15, build-windows; the Windows part is left out when that folder has no
+#   build: ./build.sh windows makes it)
+# Needs what ./build.sh installs; runs its own X server (Xvfb, no window manager) and its own
+# Wine prefix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-15}
+windows=${3:-build-windows}
 ((runs >= 10)) || { echo "figures.sh: take at least ten runs" >&2; exit 2; }
 
 for tool in Xvfb:xvfb /usr/bin/time:time; do
@@ -21,6 +27,7 @@ cmake --build "$build" --target bench >/dev/null
 scratch=$(mktemp -d)
 server=
 finish() {
+    [ ! -d "$scratch/wine" ] || WINEPREFIX=$scratch/wine wineserver -k 2>/dev/null || true
     [ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; }
     rm -rf "$scratch"
 }
@@ -88,3 +95,34 @@ for ((run = 0; run < runs; ++run)); do
     echo $((($(date +%s%N) - start) / 1000)) >>"$scratch/draw.us"
 done
 printf '  draw_pictures %7.1f ms\n' "$(calc "$(median <"$scratch/draw.us") / 1000")"
+
+[ -f "$windows/CMakeCache.txt" ] || exit 0
+command -v wine >/dev/null || { echo "figures.sh: install the Debian packages wine and wine32:i386" >&2; exit 1; }
+cmake --build "$windows" --target bench >/dev/null
+program=$windows/window/win32/merivald.exe
+bare=$windows/bench/win32/bare_window.exe
+
+# One prefix for every run, its wineserver kept running between them (warm), on the same Xvfb.
+mkdir -m 700 "$scratch/home"
+export HOME=$scratch/home WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir "$WINEPREFIX"
+wineserver -p
+wineboot -i >/dev/null 2>&1
+start() { # label, program
+    wine "$windows/bench/win32/first_window.exe" "$2" >>"$scratch/$1.wine.ms"
+}
+start warmup "$program"
+start warmup "$bare"
+for ((run = 0; run < runs; ++run)); do
+    start merivald "$program"
+    start bare "$bare"
+done
+merivald_ms=$(median <"$scratch/merivald.wine.ms")
+bare_ms=$(median <"$scratch/bare.wine.ms")
+echo "Windows program under $(wine --version), warm wineserver"
+echo "Start to first shown window (target: at most 1.10 x the bare window)"
+printf '  merivald.exe     %8.1f ms\n  bare window      %8.1f ms\n  ratio            %8.2f\n' \
+    "$merivald_ms" "$bare_ms" "$(calc "$merivald_ms / $bare_ms")"
+i686-w64-mingw32-strip -o "$scratch/stripped.exe" "$program"
+printf '  size of merivald.exe %8.1f KiB (%.1f KiB without debug information)\n' \
+    "$(calc "$(stat -c %s "$program") / 1024")" "$(calc "$(stat -c %s "$scratch/stripped.exe") / 1024")"

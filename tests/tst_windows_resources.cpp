@@ -1,5 +1,6 @@
-// The resources of the Windows program file, read back from the compiled resource file: the
-// icon image and its group, and the version record.
+// The resources inside the Windows program file, read from the file by the PE format: the
+// icon image and its group, the version record and the pictures. The program file is named by
+// the environment variable MERIVALD_PROGRAM_FILE.
 #include "picturefiles.h"
 
 #include <QTest>
@@ -39,45 +40,92 @@ struct Reader {
 
 struct Resource {
     int type = 0;
-    int id = 0;
+    int id = 0;   // when the resource is named by a number
+    QString name; // when it is named by a text
     int language = 0;
     QByteArray data;
 };
 
-// A .res file: one header after another, types and names here all numeric, each header
-// and its data padded to four bytes.
-QList<Resource> readResources(const QByteArray &bytes)
+// The resources of a PE program file. The resource directory is a tree of three levels, type,
+// name and language, each directory listing its named entries first and then its numbered
+// ones; the leaves give each resource's data by its address in the loaded program, which the
+// section table maps to a place in the file.
+QList<Resource> readProgramResources(const QByteArray &file)
 {
+    Reader in{file, 0x3C};
+    const int header = int(in.u32());
+    in.at = header;
+    if (!in.has(24) || in.u32() != 0x00004550) // "PE\0\0"
+        return {};
+    in.u16(); // machine
+    const int sectionCount = in.u16();
+    in.at += 12;
+    const int optionalHeaderSize = in.u16();
+    in.u16(); // characteristics
+    const int optionalHeader = in.at;
+    // The data directories follow the fields of PE32 (0x10B) or PE32+ (0x20B); the third is
+    // the resources'.
+    const int directories = optionalHeader + (in.u16() == 0x20B ? 112 : 96);
+    in.at = directories + 2 * 8;
+    const quint32 resourceAddress = in.u32();
+
+    const auto fileOffset = [&](quint32 address) {
+        for (int section = 0; section < sectionCount; ++section) {
+            Reader entry{file, optionalHeader + optionalHeaderSize + 40 * section + 8};
+            const quint32 virtualSize = entry.u32();
+            const quint32 virtualAddress = entry.u32();
+            const quint32 rawSize = entry.u32();
+            const quint32 rawOffset = entry.u32();
+            if (address >= virtualAddress && address < virtualAddress + qMax(virtualSize, rawSize))
+                return int(rawOffset + (address - virtualAddress));
+        }
+        return -1;
+    };
+    const int root = fileOffset(resourceAddress);
+    if (resourceAddress == 0 || root < 0)
+        return {};
+
+    struct Entry {
+        int id = 0;
+        QString name;
+        int offset = 0; // of a subdirectory, or of a data entry in the last level
+    };
+    const auto entries = [&](int directory) {
+        Reader in{file, root + directory + 12};
+        const int count = in.u16() + in.u16();
+        QList<Entry> list;
+        for (int i = 0; i < count && in.has(8); ++i) {
+            const quint32 name = in.u32();
+            Entry entry;
+            if (name & 0x80000000) { // a counted UTF-16 text
+                Reader text{file, root + int(name & 0x7FFFFFFF)};
+                for (int length = text.u16(); length > 0 && text.has(2); --length)
+                    entry.name += QChar(text.u16());
+            } else {
+                entry.id = int(name);
+            }
+            entry.offset = int(in.u32() & 0x7FFFFFFF);
+            list.append(entry);
+        }
+        return list;
+    };
+
     QList<Resource> resources;
-    Reader in{bytes};
-    while (in.has(32)) {
-        const int start = in.at;
-        const quint32 dataSize = in.u32();
-        const quint32 headerSize = in.u32();
-        Resource r;
-        if (in.u16() != 0xFFFF)
-            return {}; // a type by name: none of ours
-        r.type = in.u16();
-        if (in.u16() != 0xFFFF)
-            return {};
-        r.id = in.u16();
-        in.align();
-        in.u32(); // data version
-        in.u16(); // memory flags
-        r.language = in.u16();
-        in.at = start + int(headerSize);
-        r.data = bytes.mid(in.at, int(dataSize));
-        in.at += int(dataSize);
-        in.align();
-        if (dataSize != 0) // the file opens with an empty entry
-            resources.append(r);
-    }
+    for (const Entry &type : entries(0))
+        for (const Entry &name : entries(type.offset))
+            for (const Entry &language : entries(name.offset)) {
+                Reader leaf{file, root + language.offset};
+                const quint32 address = leaf.u32();
+                const int size = int(leaf.u32());
+                resources.append({type.id, name.id, name.name, language.id,
+                                  file.mid(fileOffset(address), size)});
+            }
     return resources;
 }
 
 QList<Resource> compiled()
 {
-    return readResources(fileBytes(QStringLiteral(WINDOWS_RESOURCES)));
+    return readProgramResources(fileBytes(qEnvironmentVariable("MERIVALD_PROGRAM_FILE")));
 }
 
 Resource resource(int type)
@@ -137,12 +185,20 @@ private slots:
     void resourceList()
     {
         const QList<Resource> resources = compiled();
-        QVERIFY2(!resources.isEmpty(), WINDOWS_RESOURCES " is missing or unreadable");
-        QList<std::tuple<int, int, int>> found;
+        QVERIFY2(!resources.isEmpty(), qPrintable(qEnvironmentVariable("MERIVALD_PROGRAM_FILE") +
+                                                  u" is missing or carries no resources"_qs));
+        QList<std::tuple<int, QString, int, int>> found;
         for (const Resource &r : resources)
-            found.append({r.type, r.id, r.language});
-        // Icon image, icon group (both neutral), version record (German, Germany).
-        const QList<std::tuple<int, int, int>> expected{{3, 30001, 0}, {14, 1, 0}, {16, 1, 0x0407}};
+            found.append({r.type, r.name, r.id, r.language});
+        // The banners and the logo (bitmaps, named, neutral), in the order the directory must
+        // keep for lookups by name; icon image, icon group (both neutral), version record
+        // (German, Germany).
+        QList<std::tuple<int, QString, int, int>> expected;
+        for (const char *name :
+             {"BANNER0", "BANNER1", "BANNER10", "BANNER11", "BANNER12", "BANNER2", "BANNER3",
+              "BANNER4", "BANNER5", "BANNER6", "BANNER7", "BANNER8", "BANNER9", "LOGO"})
+            expected.append({2, QString::fromLatin1(name), 0, 0});
+        expected.append({{3, {}, 30001, 0}, {14, {}, 1, 0}, {16, {}, 1, 0x0407}});
         QCOMPARE(found, expected);
     }
 
@@ -170,6 +226,30 @@ private slots:
         QCOMPARE(in.u16(), 4); // bits a pixel
         QCOMPARE(in.u32(), 744u);
         QCOMPARE(in.u16(), 30001);
+    }
+
+    // A bitmap resource is the bitmap file without its 14-byte file header.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        for (int force = 0; force <= 12; ++force)
+            QTest::addRow("banner %d", force)
+                << QStringLiteral("BANNER%1").arg(force) << bannerName(force);
+        QTest::newRow("logo") << QStringLiteral("LOGO") << QStringLiteral("logo.bmp");
+    }
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const QByteArray bmp = fileBytes(picturePath(file));
+        QVERIFY(bmp.startsWith("BM"));
+        QByteArray data;
+        for (const Resource &r : compiled())
+            if (r.type == 2 && r.name == name)
+                data = r.data;
+        QCOMPARE(data.size(), bmp.size() - 14);
+        QVERIFY(data == bmp.mid(14));
     }
 
     void fixedPart_data()

@@ -4,14 +4,14 @@
 // by the program's own identifiers.
 #pragma once
 
-#include "layout.h"
+#include "expected/layout.h"
+#include "wintest.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -30,18 +30,6 @@ inline std::wstring wide(std::u8string_view utf8)
     std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), nullptr, 0), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), text.data(), int(text.size()));
     return text;
-}
-
-inline std::string narrow(const std::wstring &text)
-{
-    if (text.empty())
-        return {};
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                          nullptr, nullptr),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), int(bytes.size()),
-                        nullptr, nullptr);
-    return bytes;
 }
 
 // Polls until the condition holds; the tests wait for evidence, not for a fixed time.
@@ -133,10 +121,9 @@ struct Picture {
 // A 24-bit bitmap file as the build wrote it.
 inline Picture readBmp(const std::wstring &path)
 {
-    std::ifstream file(narrow(path), std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<unsigned char> bytes = fileBytes(path);
     if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
-        throw std::runtime_error("cannot read the bitmap " + narrow(path));
+        throw std::runtime_error("cannot read the bitmap " + utf8(path));
     const auto u32 = [&](std::size_t at) {
         return std::uint32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
                              bytes[at + 3] << 24);
@@ -221,7 +208,7 @@ public:
         std::wstring commandLine = L"\"" + program + L"\"";
         if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start " + narrow(program));
+            throw std::runtime_error("cannot start " + utf8(program));
         WaitForInputIdle(process.hProcess, 20000);
         waitUntil([&] { return (window = findWindow()) != nullptr; }, 20000);
         if (!window)

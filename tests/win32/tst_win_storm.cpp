@@ -1,12 +1,15 @@
 // A seeded storm of real clicks and keys against the Windows window; after every event the
 // window shows exactly the force of its one selected button, every holder stays hidden and
 // the size stays fixed. A failure names the seed and the event.
-// Usage: tst_win_storm <merivald.exe> <picture folder> [seed]
-#include "forcetable.h"
+// Arguments: the program file, the folder of the picture files the host build drew. The seed
+// can be set with MERIVALD_STORM_SEED.
+#include "expected/forcetable.h"
 #include "running_window.h"
 
+#include <doctest/doctest.h>
+
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -31,8 +34,6 @@ constexpr std::array keys{
     Key{VK_HOME, false, "Home"},   Key{VK_END, false, "End"},      Key{'A', false, "A"},
     Key{'B', true, "Shift+B"},     Key{'Q', false, "Q"},           Key{'Z', true, "Shift+Z"},
 };
-
-std::wstring pictureFolder;
 
 // What is wrong with the window now, or nothing.
 std::string fault(const RunningProgram &app, const std::array<Picture, 13> &banners)
@@ -64,25 +65,20 @@ std::string fault(const RunningProgram &app, const std::array<Picture, 13> &bann
 
 } // namespace
 
-int wmain(int argc, wchar_t **argv)
+TEST_CASE("a storm of real clicks and keys leaves the window showing the chosen force")
 {
-    if (argc < 3) {
-        std::fputws(L"usage: tst_win_storm <merivald.exe> <picture folder> [seed]\n", stderr);
-        return 2;
-    }
-    pictureFolder = argv[2];
+    const char *seedText = std::getenv("MERIVALD_STORM_SEED");
     const std::uint32_t seed =
-        argc > 3 ? std::uint32_t(std::wcstoul(argv[3], nullptr, 10)) : defaultSeed;
+        seedText ? std::uint32_t(std::strtoul(seedText, nullptr, 10)) : defaultSeed;
+    const std::wstring pictureFolder = testArgument(1, "the picture folder");
     std::array<Picture, 13> banners;
     for (int force = 0; force <= 12; ++force)
         banners[std::size_t(force)] =
             readBmp(pictureFolder + L"/banner" + std::to_wstring(force) + L".bmp");
 
-    RunningProgram app(argv[1]);
+    RunningProgram app(windowsPath(testArgument(0, "the program file")));
     const auto report = [&](int number, const std::string &event, const std::string &problem) {
-        std::printf("FAILED: seed %u, event %d (%s): %s\n", seed, number, event.c_str(),
-                    problem.c_str());
-        return 1;
+        FAIL("seed " << seed << ", event " << number << " (" << event << "): " << problem);
     };
     if (!waitUntil([&] { return fault(app, banners).empty(); }))
         return report(0, "first show", fault(app, banners));
@@ -162,17 +158,12 @@ int wmain(int argc, wchar_t **argv)
     if (!waitUntil(matches, 5000) || app.waitForExit(0))
         return report(eventCount, "after the storm", state());
 
-    std::printf("events after which force 0 ... 12 was shown:");
+    std::string shown;
     for (const int times : timesShown)
-        std::printf(" %d", times);
-    std::printf("; with the focus on the quit button: %d\n", quitButtonFocused);
+        shown += " " + std::to_string(times);
+    MESSAGE("seed " << seed << "; events after which force 0 ... 12 was shown:" << shown
+                    << "; with the focus on the quit button: " << quitButtonFocused);
     // A storm that never reached every force or the quit button's focus proves little.
-    if (std::ranges::any_of(timesShown, [](int times) { return times == 0; }) ||
-        quitButtonFocused == 0) {
-        std::printf("FAILED: seed %u: the storm did not reach every force and the quit button\n",
-                    seed);
-        return 1;
-    }
-    std::printf("storm of %d events, seed %u: passed\n", eventCount, seed);
-    return 0;
+    CHECK(std::ranges::none_of(timesShown, [](int times) { return times == 0; }));
+    CHECK(quitButtonFocused > 0);
 }

@@ -1,10 +1,9 @@
 // The Windows window as the user meets it, through the Windows API and real input: the window
 // and its controls as laid out, every force chosen with a real click, the keyboard of the
 // dialog manager, and both ways to end the program.
-// Usage: tst_win_window <merivald.exe> <picture folder> [doctest options]
-#define DOCTEST_CONFIG_IMPLEMENT
-#include "forcetable.h"
-#include "layout.h"
+// Arguments: the program file, the folder of the picture files the host build drew.
+#include "expected/forcetable.h"
+#include "expected/layout.h"
 #include "running_window.h"
 
 #include <doctest/doctest.h>
@@ -16,13 +15,17 @@ using namespace win32test;
 
 namespace {
 
-std::wstring program, pictureFolder;
+std::wstring program()
+{
+    return windowsPath(testArgument(0, "the program file"));
+}
 
 const Picture &bannerFile(int force)
 {
     static std::map<int, Picture> banners;
     if (!banners.contains(force))
-        banners[force] = readBmp(pictureFolder + L"/banner" + std::to_wstring(force) + L".bmp");
+        banners[force] = readBmp(testArgument(1, "the picture folder") + L"/banner" +
+                                 std::to_wstring(force) + L".bmp");
     return banners[force];
 }
 
@@ -60,7 +63,7 @@ void requireShows(const RunningProgram &app, int force)
     REQUIRE(waitUntil(
         [&] { return app.selectedForce() == force && shownRow(app) == expectedRow(force); }));
     for (std::size_t column = 0; column < valueLabels.size(); ++column)
-        CHECK(narrow(shownRow(app)[column]) == narrow(expectedRow(force)[column]));
+        CHECK(utf8(shownRow(app)[column]) == utf8(expectedRow(force)[column]));
     const RECT display = screenRect(app.control("imgBeaufort"));
     CHECK(waitUntil([&] { return captureScreen(display) == bannerFile(force); }));
     CHECK(holdersHidden(app));
@@ -70,11 +73,11 @@ void requireShows(const RunningProgram &app, int force)
 
 TEST_CASE("the window opens as laid out, centred, with force 0 shown")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
 
     wchar_t title[64] = {};
     GetWindowTextW(app.window, title, 64);
-    CHECK(narrow(title) == "Merivald - Quorvanek");
+    CHECK(utf8(title) == "Merivald - Quorvanek");
 
     const auto style = GetWindowLongW(app.window, GWL_STYLE);
     CHECK((style & WS_CAPTION) == WS_CAPTION);
@@ -105,11 +108,11 @@ TEST_CASE("the window opens as laid out, centred, with force 0 shown")
                                          !control.name.starts_with("Label") &&
                                          !control.caption.empty();
             if (hasFixedCaption || control.name == "Label1")
-                CHECK(narrow(text(shown)) == narrow(wide(control.caption)));
+                CHECK(utf8(text(shown)) == utf8(wide(control.caption)));
             if (control.kind == expected::Kind::Label) // plain text: an "&" stays an "&"
                 CHECK((GetWindowLongW(shown, GWL_STYLE) & SS_NOPREFIX) != 0);
         }
-        CHECK(narrow(text(app.control("Label2"))).find("1.00") != std::string::npos);
+        CHECK(utf8(text(app.control("Label2"))).find("1.00") != std::string::npos);
         CHECK(!text(app.control("Label8")).empty());
     }
 
@@ -169,7 +172,7 @@ struct Font {
 
 TEST_CASE("every text fits its box in the faces this system resolves")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
     const Font valueFont(L"MS Sans Serif", 1200), headingFont(L"Times New Roman", 2175);
     const Font defaultFont(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
     const auto box = [](const char *name) {
@@ -227,7 +230,7 @@ TEST_CASE("every text fits its box in the faces this system resolves")
 
 TEST_CASE("each force, chosen with a real click, shows its banner and its row")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
     requireShows(app, 0);
     for (const int force : {12, 3, 8, 1, 10, 5, 0, 11, 6, 2, 9, 4, 7, 7, 12}) {
         app.click(app.forceButton(force));
@@ -237,7 +240,7 @@ TEST_CASE("each force, chosen with a real click, shows its banner and its row")
 
 TEST_CASE("the keyboard: arrows in the group, the Tab cycle, Enter and Escape end nothing")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
     requireShows(app, 0);
     REQUIRE(waitUntil([&] { return app.focus() == app.forceButton(0); }));
 
@@ -283,35 +286,16 @@ TEST_CASE("the keyboard: arrows in the group, the Tab cycle, Enter and Escape en
 
 TEST_CASE("a click on the quit button ends the program with status 0")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
     app.click(app.control("Command1"));
     CHECK(app.waitForExit(10000) == 0u);
 }
 
 TEST_CASE("the close box ends the program with status 0")
 {
-    RunningProgram app(program);
+    RunningProgram app(program());
     app.click(app.forceButton(9));
     requireShows(app, 9);
     PostMessageW(app.window, WM_CLOSE, 0, 0);
     CHECK(app.waitForExit(10000) == 0u);
-}
-
-int wmain(int argc, wchar_t **argv)
-{
-    if (argc < 3) {
-        std::fputws(L"usage: tst_win_window <merivald.exe> <picture folder> [doctest options]\n",
-                    stderr);
-        return 2;
-    }
-    program = argv[1];
-    pictureFolder = argv[2];
-    std::vector<std::string> options{"tst_win_window"};
-    for (int i = 3; i < argc; ++i)
-        options.push_back(narrow(argv[i]));
-    std::vector<const char *> optionPointers;
-    for (const auto &option : options)
-        optionPointers.push_back(option.c_str());
-    doctest::Context context(int(optionPointers.size()), optionPointers.data());
-    return context.run();
 }

@@ -237,7 +237,8 @@ int main(int argc, char **argv)
         QString script;
         QTextStream rc(&script);
         rc << "// Generated from form1.ui by definition_from_ui at build time: the pictures of\n"
-              "// the image boxes, found on the resource compiler's include path.\n";
+              "// the image boxes, found on the resource compiler's include path.\n"
+              "LANGUAGE 0, 0\n";
         for (const Control &c : controls) {
             if (!c.picture.isEmpty())
                 rc << resourceName(c.picture) << " BITMAP \"" << c.picture << "\"\n";

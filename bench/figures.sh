@@ -109,7 +109,7 @@ mkdir "$WINEPREFIX"
 wineserver -p
 wineboot -i >/dev/null 2>&1
 start() { # label, program
-    wine "$windows/bench/win32/first_window.exe" "$2" >>"$scratch/$1.wine.ms"
+    wine "$windows/bench/win32/first_window.exe" "$2" | tr -d "\r" >>"$scratch/$1.wine.ms"
 }
 start warmup "$program"
 start warmup "$bare"

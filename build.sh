@@ -46,8 +46,8 @@ build() { # build directory, extra CMake options
 
 # The Windows program, cross-built in build-windows/ with the pictures the host build drew.
 build_windows() {
-    command -v i686-w64-mingw32-g++-posix >/dev/null ||
-        { echo "i686-w64-mingw32-g++-posix not found: install the Debian package g++-mingw-w64-i686" >&2; exit 1; }
+    command -v i686-w64-mingw32-g++-win32 >/dev/null ||
+        { echo "i686-w64-mingw32-g++-win32 not found: install the Debian package g++-mingw-w64-i686" >&2; exit 1; }
     command -v wine >/dev/null && dpkg-query -W wine32:i386 >/dev/null 2>&1 ||
         { echo "Wine not found: install the Debian packages wine and wine32:i386" >&2; exit 1; }
     [ -f build-windows/CMakeCache.txt ] ||

@@ -6,11 +6,12 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
 set(triple i686-w64-mingw32)
-# The POSIX thread model: its C++ library has std::mutex and std::thread (through winpthread,
-# linked in statically below); the win32 model's lacks them.
-find_program(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+# The win32 thread model: the programs are single-threaded, and its runtime needs nothing newer
+# than what Windows XP has (the POSIX model's winpthread imports GetTickCount64, a Vista
+# function).
+find_program(CMAKE_CXX_COMPILER ${triple}-g++-win32)
 if(NOT CMAKE_CXX_COMPILER)
-    message(FATAL_ERROR "${triple}-g++-posix not found: install the Debian package g++-mingw-w64-i686")
+    message(FATAL_ERROR "${triple}-g++-win32 not found: install the Debian package g++-mingw-w64-i686")
 endif()
 find_program(CMAKE_RC_COMPILER ${triple}-windres)
 if(NOT CMAKE_RC_COMPILER)

@@ -1,6 +1,7 @@
 // The window as the user meets it: layout, fonts and fit, force selection, keyboard, start
 // and quit. Runs headless on the offscreen platform.
 #include "displaytext.h"
+#include "expected/layout.h"
 #include "forcetable.h"
 #include "form1.h"
 #include "formcontrols.h"
@@ -20,10 +21,9 @@
 
 namespace {
 
-// The layout is drawn up in twips, 15 to a pixel at 96 dots per inch.
-constexpr int twipsToPixels(int twips)
+QString nameOf(const expected::ControlLayout &control)
 {
-    return (twips + 7) / 15;
+    return QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
 }
 
 const QColor darkBlue(0, 0, 128);
@@ -112,33 +112,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("twips");
-        const auto row = [](const QString &name, const QString &container, int left, int top,
-                            int width, int height) {
-            QTest::newRow(qPrintable(name)) << name << container << QRect(left, top, width, height);
-        };
-        row(u"Frame6"_qs, u"Form1"_qs, 7920, 6000, 2200, 1000);
-        row(u"Label7"_qs, u"Frame6"_qs, 240, 360, 1800, 450);
-        row(u"Frame5"_qs, u"Form1"_qs, 5400, 6000, 2200, 1000);
-        row(u"Label6"_qs, u"Frame5"_qs, 240, 360, 1800, 450);
-        row(u"Command1"_qs, u"Form1"_qs, 2895, 7440, 4695, 495);
-        row(u"Frame4"_qs, u"Form1"_qs, 2880, 6000, 2200, 1000);
-        row(u"Label5"_qs, u"Frame4"_qs, 240, 360, 1800, 450);
-        row(u"Frame3"_qs, u"Form1"_qs, 360, 6000, 2200, 1000);
-        row(u"Label4"_qs, u"Frame3"_qs, 240, 360, 1800, 450);
-        row(u"Frame2"_qs, u"Form1"_qs, 375, 4200, 9735, 1455);
-        row(u"Label3"_qs, u"Frame2"_qs, 240, 360, 9300, 975);
-        row(u"Frame1"_qs, u"Form1"_qs, 525, 1560, 9765, 975);
-        for (int force = 12; force >= 0; --force)
-            row(u"Option%1"_qs.arg(force), u"Frame1"_qs, 360 + 720 * force, 360, 615, 375);
-        row(u"Label8"_qs, u"Form1"_qs, 3540, 1080, 3735, 255);
-        row(u"imgBeaufort"_qs, u"Form1"_qs, 2085, 2760, 6300, 1200);
-        for (int force : {8, 9, 0, 7, 6, 10, 3, 11, 12, 4, 1, 2, 5}) {
-            const bool right = force == 1 || force == 2 || force == 8 || force == 12;
-            row(u"imgSt%1"_qs.arg(force), u"Form1"_qs, right ? 3840 : 3720, 2880, 6300, 1200);
-        }
-        row(u"Label2"_qs, u"Form1"_qs, 3060, 720, 4695, 255);
-        row(u"Image1"_qs, u"Form1"_qs, 9000, 120, 1155, 1155);
-        row(u"Label1"_qs, u"Form1"_qs, 2400, 120, 6015, 495);
+        for (const expected::ControlLayout &c : expected::layout)
+            QTest::newRow(qPrintable(nameOf(c)))
+                << nameOf(c)
+                << QString::fromLatin1(c.container.data(), qsizetype(c.container.size()))
+                << QRect(c.left, c.top, c.width, c.height);
     }
     void geometry()
     {
@@ -149,11 +127,11 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), control(container));
         QCOMPARE(widget->geometry(),
-                 QRect(twipsToPixels(twips.left()), twipsToPixels(twips.top()),
-                       twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+                 QRect(expected::pixels(twips.left()), expected::pixels(twips.top()),
+                       expected::pixels(twips.width()), expected::pixels(twips.height())));
     }
 
-    // The rows of the layout table above, read back in the order Qt created the controls.
+    // The rows of the layout table, read back in the order Qt created the controls.
     void creationOrder()
     {
         QStringList created;
@@ -165,17 +143,10 @@ private slots:
                 }
         };
         walk(window.get());
-        const QStringList expected = {
-            u"Frame6"_qs,  u"Label7"_qs,      u"Frame5"_qs,   u"Label6"_qs,   u"Command1"_qs,
-            u"Frame4"_qs,  u"Label5"_qs,      u"Frame3"_qs,   u"Label4"_qs,   u"Frame2"_qs,
-            u"Label3"_qs,  u"Frame1"_qs,      u"Option12"_qs, u"Option11"_qs, u"Option10"_qs,
-            u"Option9"_qs, u"Option8"_qs,     u"Option7"_qs,  u"Option6"_qs,  u"Option5"_qs,
-            u"Option4"_qs, u"Option3"_qs,     u"Option2"_qs,  u"Option1"_qs,  u"Option0"_qs,
-            u"Label8"_qs,  u"imgBeaufort"_qs, u"imgSt8"_qs,   u"imgSt9"_qs,   u"imgSt0"_qs,
-            u"imgSt7"_qs,  u"imgSt6"_qs,      u"imgSt10"_qs,  u"imgSt3"_qs,   u"imgSt11"_qs,
-            u"imgSt12"_qs, u"imgSt4"_qs,      u"imgSt1"_qs,   u"imgSt2"_qs,   u"imgSt5"_qs,
-            u"Label2"_qs,  u"Image1"_qs,      u"Label1"_qs};
-        QCOMPARE(created, expected);
+        QStringList laidOut;
+        for (const expected::ControlLayout &c : expected::layout)
+            laidOut << nameOf(c);
+        QCOMPARE(created, laidOut);
     }
 
     void fixedWindow()

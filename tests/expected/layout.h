@@ -3,7 +3,9 @@
 // built. Toolkit-free, so that the tests of both programs read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace expected {
@@ -71,6 +73,15 @@ inline constexpr std::array<ControlLayout, 43> layout{{
     {"Image1", Kind::ImageBox, "Form1", 9000, 120, 1155, 1155, u8""},
     {"Label1", Kind::Label, "Form1", 2400, 120, 6015, 495, u8"Quorvanek - Merivald"},
 }};
+
+// The control of that name.
+constexpr const ControlLayout &controlNamed(std::string_view name)
+{
+    const auto found = std::ranges::find(layout, name, &ControlLayout::name);
+    if (found == layout.end())
+        throw std::invalid_argument("no control of that name");
+    return *found;
+}
 
 // The window's client area, in twips.
 inline constexpr int clientWidth = 10530, clientHeight = 8130;

@@ -4,6 +4,7 @@
 // by the program's own identifiers.
 #pragma once
 
+#include "expected/forcetable.h"
 #include "expected/layout.h"
 #include "wintest.h"
 
@@ -20,16 +21,6 @@
 #include <vector>
 
 namespace win32test {
-
-inline std::wstring wide(std::u8string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const auto *bytes = reinterpret_cast<const char *>(utf8.data());
-    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes, int(utf8.size()), text.data(), int(text.size()));
-    return text;
-}
 
 // Polls until the condition holds; the tests wait for evidence, not for a fixed time.
 template <typename Condition>
@@ -96,8 +87,7 @@ inline RECT expectedRect(const expected::ControlLayout &control)
 {
     int left = expected::pixels(control.left), top = expected::pixels(control.top);
     if (control.container != "Form1") {
-        const auto &frame =
-            *std::ranges::find(expected::layout, control.container, &expected::ControlLayout::name);
+        const auto &frame = expected::controlNamed(control.container);
         left += expected::pixels(frame.left);
         top += expected::pixels(frame.top);
     }
@@ -144,28 +134,36 @@ inline Picture readBmp(const std::wstring &path)
 inline Picture captureScreen(const RECT &r)
 {
     Picture picture{int(r.right - r.left), int(r.bottom - r.top), {}};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.width, picture.height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto *pixels = static_cast<const std::uint32_t *>(bits);
-    for (int i = 0; i < picture.width * picture.height; ++i)
-        picture.pixels.push_back(pixels[i] & 0x00FFFFFF);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    picture.pixels = paintedPixels(picture.width, picture.height, 0, [&](HDC dc) {
+        const HDC screen = GetDC(nullptr);
+        const BOOL copied =
+            BitBlt(dc, 0, 0, picture.width, picture.height, screen, r.left, r.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+        return copied != FALSE;
+    });
     return picture;
+}
+
+// Banner N as the host build wrote it.
+inline const Picture &bannerFile(int force)
+{
+    static std::array<Picture, 13> banners;
+    Picture &banner = banners.at(std::size_t(force));
+    if (banner.pixels.empty())
+        banner = readBmp(pictureFolder() + L"/banner" + std::to_wstring(force) + L".bmp");
+    return banner;
+}
+
+// The value labels, in the order of the force table's columns.
+constexpr std::array valueLabels{"Label3", "Label4", "Label5", "Label6", "Label7"};
+
+// Row N of the force table as the value labels must show it.
+inline std::array<std::wstring, 5> expectedRow(int force)
+{
+    std::array<std::wstring, 5> row;
+    for (std::size_t column = 0; column < row.size(); ++column)
+        row[column] = wide(expected::forceRows.at(std::size_t(force))[column]);
+    return row;
 }
 
 inline RECT screenRect(HWND control)
@@ -238,11 +236,7 @@ public:
     // shared, the same caption. Found once, when the window first shows.
     HWND control(std::string_view name) const
     {
-        const auto found =
-            std::ranges::find(expected::layout, name, &expected::ControlLayout::name);
-        return found == expected::layout.end()
-                   ? nullptr
-                   : controls[std::size_t(found - expected::layout.begin())];
+        return controls[std::size_t(&expected::controlNamed(name) - expected::layout.data())];
     }
 
     HWND forceButton(int force) const { return control("Option" + std::to_string(force)); }
@@ -264,6 +258,25 @@ public:
                 selected = selected == -1 ? force : -2;
         }
         return selected;
+    }
+
+    // What the value labels show.
+    std::array<std::wstring, 5> shownRow() const
+    {
+        std::array<std::wstring, 5> shown;
+        for (std::size_t column = 0; column < shown.size(); ++column)
+            shown[column] = text(control(valueLabels[column]));
+        return shown;
+    }
+
+    // The number of a banner holder that shows, or -1 while all stay hidden.
+    int shownHolder() const
+    {
+        for (int force = 0; force <= 12; ++force) {
+            if (IsWindowVisible(control("imgSt" + std::to_string(force))))
+                return force;
+        }
+        return -1;
     }
 
     void click(HWND control) const

@@ -15,15 +15,6 @@
 
 namespace {
 
-std::wstring programFile()
-{
-    return windowsPath(testArgument(0, "the program file"));
-}
-std::wstring pictureFolder()
-{
-    return testArgument(1, "the picture folder");
-}
-
 // The whole version record, as GetFileVersionInfo hands it out.
 std::vector<std::byte> versionRecord()
 {
@@ -55,11 +46,6 @@ struct ObjectDeleter {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, ObjectDeleter>;
-
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using Dc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 
 struct ModuleDeleter {
     void operator()(HMODULE module) const { FreeLibrary(module); }
@@ -101,24 +87,9 @@ ExpectedIcon readIcoFile(const std::vector<unsigned char> &ico)
 // The icon as drawn on a ground of one colour, 0xRRGGBB a pixel, top row first.
 std::vector<std::uint32_t> drawIcon(HICON icon, std::uint32_t ground)
 {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), iconSize, -iconSize, 1, 32, BI_RGB};
-    void *bits = nullptr;
-    const Dc dc(CreateCompatibleDC(nullptr));
-    const Bitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!dc || !bitmap)
-        return {};
-    const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
-    const auto pixels = static_cast<std::uint32_t *>(bits);
-    std::fill_n(pixels, iconSize * iconSize, ground);
-    const bool drawn = DrawIconEx(dc.get(), 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    std::vector<std::uint32_t> picture;
-    if (drawn)
-        for (int i = 0; i < iconSize * iconSize; ++i)
-            picture.push_back(pixels[i] & 0xFFFFFF);
-    SelectObject(dc.get(), previous);
-    return picture;
+    return paintedPixels(iconSize, iconSize, ground, [&](HDC dc) {
+        return DrawIconEx(dc, 0, 0, icon, iconSize, iconSize, 0, nullptr, DI_NORMAL) != FALSE;
+    });
 }
 
 } // namespace

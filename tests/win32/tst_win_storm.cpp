@@ -3,7 +3,6 @@
 // the size stays fixed. A failure names the seed and the event.
 // Arguments: the program file, the folder of the picture files the host build drew. The seed
 // can be set with MERIVALD_STORM_SEED.
-#include "expected/forcetable.h"
 #include "running_window.h"
 
 #include <doctest/doctest.h>
@@ -35,30 +34,23 @@ constexpr std::array keys{
     Key{'B', true, "Shift+B"},     Key{'Q', false, "Q"},           Key{'Z', true, "Shift+Z"},
 };
 
-// What is wrong with the window now, or nothing.
-std::string fault(const RunningProgram &app, const std::array<Picture, 13> &banners)
+// What is wrong with the window now, with the force of the selected button, or nothing.
+std::string fault(const RunningProgram &app, int force)
 {
     RECT client;
     GetClientRect(app.window, &client);
     if (client.right != expected::pixels(expected::clientWidth) ||
         client.bottom != expected::pixels(expected::clientHeight))
         return "the window's size changed";
-    const int force = app.selectedForce();
     if (force == -1)
         return "no force button selected";
     if (force == -2)
         return "two force buttons selected";
-    constexpr std::array labels{"Label3", "Label4", "Label5", "Label6", "Label7"};
-    for (std::size_t column = 0; column < labels.size(); ++column) {
-        if (text(app.control(labels[column])) !=
-            wide(expected::forceRows[std::size_t(force)][column]))
-            return "force " + std::to_string(force) + " selected, the values of another shown";
-    }
-    for (int holder = 0; holder <= 12; ++holder) {
-        if (IsWindowVisible(app.control("imgSt" + std::to_string(holder))))
-            return "banner holder " + std::to_string(holder) + " shown";
-    }
-    if (captureScreen(screenRect(app.control("imgBeaufort"))) != banners[std::size_t(force)])
+    if (app.shownRow() != expectedRow(force))
+        return "force " + std::to_string(force) + " selected, the values of another shown";
+    if (const int holder = app.shownHolder(); holder != -1)
+        return "banner holder " + std::to_string(holder) + " shown";
+    if (captureScreen(screenRect(app.control("imgBeaufort"))) != bannerFile(force))
         return "force " + std::to_string(force) + " selected, another banner shown";
     return {};
 }
@@ -70,18 +62,12 @@ TEST_CASE("a storm of real clicks and keys leaves the window showing the chosen 
     const char *seedText = std::getenv("MERIVALD_STORM_SEED");
     const std::uint32_t seed =
         seedText ? std::uint32_t(std::strtoul(seedText, nullptr, 10)) : defaultSeed;
-    const std::wstring pictureFolder = testArgument(1, "the picture folder");
-    std::array<Picture, 13> banners;
-    for (int force = 0; force <= 12; ++force)
-        banners[std::size_t(force)] =
-            readBmp(pictureFolder + L"/banner" + std::to_wstring(force) + L".bmp");
-
-    RunningProgram app(windowsPath(testArgument(0, "the program file")));
+    RunningProgram app(programFile());
     const auto report = [&](int number, const std::string &event, const std::string &problem) {
         FAIL("seed " << seed << ", event " << number << " (" << event << "): " << problem);
     };
-    if (!waitUntil([&] { return fault(app, banners).empty(); }))
-        return report(0, "first show", fault(app, banners));
+    if (!waitUntil([&] { return fault(app, app.selectedForce()).empty(); }))
+        return report(0, "first show", fault(app, app.selectedForce()));
     const HWND quit = app.control("Command1");
 
     RECT client;
@@ -96,15 +82,17 @@ TEST_CASE("a storm of real clicks and keys leaves the window showing the chosen 
         bool onQuitButton = false;
     } model;
     const auto matches = [&] {
-        return app.selectedForce() == model.force &&
+        const int force = app.selectedForce();
+        return force == model.force &&
                app.focus() == (model.onQuitButton ? quit : app.forceButton(model.force)) &&
-               fault(app, banners).empty();
+               fault(app, force).empty();
     };
     const auto state = [&] {
-        std::string problem = fault(app, banners);
+        const int force = app.selectedForce();
+        const std::string problem = fault(app, force);
         return "expected force " + std::to_string(model.force) + " with the focus on " +
                (model.onQuitButton ? "the quit button" : "its button") + "; found force " +
-               std::to_string(app.selectedForce()) +
+               std::to_string(force) +
                (app.focus() == quit ? " with the focus on the quit button" : "") +
                (problem.empty() ? "" : "; " + problem);
     };

@@ -9,71 +9,29 @@
 #include <doctest/doctest.h>
 
 #include <array>
-#include <map>
 
 using namespace win32test;
 
 namespace {
-
-std::wstring program()
-{
-    return windowsPath(testArgument(0, "the program file"));
-}
-
-const Picture &bannerFile(int force)
-{
-    static std::map<int, Picture> banners;
-    if (!banners.contains(force))
-        banners[force] = readBmp(testArgument(1, "the picture folder") + L"/banner" +
-                                 std::to_wstring(force) + L".bmp");
-    return banners[force];
-}
-
-constexpr std::array valueLabels{"Label3", "Label4", "Label5", "Label6", "Label7"};
-
-std::array<std::wstring, 5> shownRow(const RunningProgram &app)
-{
-    std::array<std::wstring, 5> shown;
-    for (std::size_t column = 0; column < shown.size(); ++column)
-        shown[column] = text(app.control(valueLabels[column]));
-    return shown;
-}
-
-std::array<std::wstring, 5> expectedRow(int force)
-{
-    std::array<std::wstring, 5> row;
-    for (std::size_t column = 0; column < row.size(); ++column)
-        row[column] = wide(expected::forceRows[std::size_t(force)][column]);
-    return row;
-}
-
-bool holdersHidden(const RunningProgram &app)
-{
-    for (int force = 0; force <= 12; ++force) {
-        if (IsWindowVisible(app.control("imgSt" + std::to_string(force))))
-            return false;
-    }
-    return true;
-}
 
 // The window shows force N: its button alone selected, its row, its banner on the screen.
 void requireShows(const RunningProgram &app, int force)
 {
     CAPTURE(force);
     REQUIRE(waitUntil(
-        [&] { return app.selectedForce() == force && shownRow(app) == expectedRow(force); }));
+        [&] { return app.selectedForce() == force && app.shownRow() == expectedRow(force); }));
     for (std::size_t column = 0; column < valueLabels.size(); ++column)
-        CHECK(utf8(shownRow(app)[column]) == utf8(expectedRow(force)[column]));
+        CHECK(utf8(app.shownRow()[column]) == utf8(expectedRow(force)[column]));
     const RECT display = screenRect(app.control("imgBeaufort"));
     CHECK(waitUntil([&] { return captureScreen(display) == bannerFile(force); }));
-    CHECK(holdersHidden(app));
+    CHECK(app.shownHolder() == -1);
 }
 
 } // namespace
 
 TEST_CASE("the window opens as laid out, centred, with force 0 shown")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
 
     wchar_t title[64] = {};
     GetWindowTextW(app.window, title, 64);
@@ -172,13 +130,10 @@ struct Font {
 
 TEST_CASE("every text fits its box in the faces this system resolves")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
     const Font valueFont(L"MS Sans Serif", 1200), headingFont(L"Times New Roman", 2175);
     const Font defaultFont(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
-    const auto box = [](const char *name) {
-        return expectedRect(
-            *std::ranges::find(expected::layout, name, &expected::ControlLayout::name));
-    };
+    const auto box = [](const char *name) { return expectedRect(expected::controlNamed(name)); };
 
     for (int force = 0; force <= 12; ++force) {
         CAPTURE(force);
@@ -230,7 +185,7 @@ TEST_CASE("every text fits its box in the faces this system resolves")
 
 TEST_CASE("each force, chosen with a real click, shows its banner and its row")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
     requireShows(app, 0);
     for (const int force : {12, 3, 8, 1, 10, 5, 0, 11, 6, 2, 9, 4, 7, 7, 12}) {
         app.click(app.forceButton(force));
@@ -240,7 +195,7 @@ TEST_CASE("each force, chosen with a real click, shows its banner and its row")
 
 TEST_CASE("the keyboard: arrows in the group, the Tab cycle, Enter and Escape end nothing")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
     requireShows(app, 0);
     REQUIRE(waitUntil([&] { return app.focus() == app.forceButton(0); }));
 
@@ -286,14 +241,14 @@ TEST_CASE("the keyboard: arrows in the group, the Tab cycle, Enter and Escape en
 
 TEST_CASE("a click on the quit button ends the program with status 0")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
     app.click(app.control("Command1"));
     CHECK(app.waitForExit(10000) == 0u);
 }
 
 TEST_CASE("the close box ends the program with status 0")
 {
-    RunningProgram app(program());
+    RunningProgram app(programFile());
     app.click(app.forceButton(9));
     requireShows(app, 9);
     PostMessageW(app.window, WM_CLOSE, 0, 0);

@@ -239,9 +239,12 @@ void Form1::onCommand(int id, UINT notification)
         return;
     // A force button becomes the selected one of its group when it is clicked or chosen with
     // the arrow keys, and when it receives the focus while none of its group is selected.
-    const bool groupHasSelection = std::ranges::any_of(
-        forceButtons, [&](int other) { return IsDlgButtonChecked(window, other) == BST_CHECKED; });
-    if (notification == BN_CLICKED || (notification == BN_SETFOCUS && !groupHasSelection)) {
+    const auto groupHasSelection = [&] {
+        return std::ranges::any_of(forceButtons, [&](int other) {
+            return IsDlgButtonChecked(window, other) == BST_CHECKED;
+        });
+    };
+    if (notification == BN_CLICKED || (notification == BN_SETFOCUS && !groupHasSelection())) {
         CheckRadioButton(window, forceButtonRange.min, forceButtonRange.max, id);
         static constexpr auto forceHandlers =
             []<std::size_t... Force>(std::index_sequence<Force...>)
@@ -255,10 +258,10 @@ void Form1::onCommand(int id, UINT notification)
 
 LRESULT Form1::onControlColour(HDC dc, HWND control)
 {
-    const ControlSpec &control_ = spec(GetDlgCtrlID(control));
-    if (!control_.textColour)
+    const std::optional<std::uint32_t> &colour = spec(GetDlgCtrlID(control)).textColour;
+    if (!colour)
         return DefWindowProcW(window, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
-    SetTextColor(dc, *control_.textColour);
+    SetTextColor(dc, *colour);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return LRESULT(GetSysColorBrush(COLOR_BTNFACE));
 }

@@ -9,10 +9,15 @@ namespace form1 {
 
 enum class ControlKind { Frame, Label, OptionButton, CommandButton, ImageBox };
 
+// The family a face belongs to. Where the face itself is missing, the font mapper takes the
+// closest face of its family: a serif face for a serif one, a sans-serif face for a sans-serif.
+enum class FontFamily { Serif, SansSerif };
+
 struct FontSpec {
     const wchar_t *face;
     int hundredthsOfPoint;
     bool bold;
+    FontFamily family;
 };
 
 struct Place {

@@ -90,6 +90,17 @@ Font fontOf(const QDomElement &property)
             f.firstChildElement(u"bold"_qs).text() == u"true"};
 }
 
+// The family of each face the window uses, which form1.ui cannot store. Windows' font mapper
+// needs it to find the closest face where the face itself is missing.
+QString familyOf(const QString &face)
+{
+    if (face == u"Times New Roman")
+        return u"FontFamily::Serif"_qs;
+    if (face == u"MS Sans Serif")
+        return u"FontFamily::SansSerif"_qs;
+    fail(u"the family of the face %1 is not known"_qs.arg(face));
+}
+
 // The controls in the order uic creates them: depth first, in document order.
 void collect(const QDomElement &parent, const QString &container, QList<Control> &controls)
 {
@@ -218,7 +229,8 @@ int main(int argc, char **argv)
               << (c.caption ? wide(*c.caption) : u"nullptr"_qs) << ", ";
             if (c.font)
                 h << "FontSpec{" << wide(c.font->family) << ", " << qRound(c.font->points * 100)
-                  << ", " << (c.font->bold ? "true" : "false") << "}, ";
+                  << ", " << (c.font->bold ? "true" : "false") << ", " << familyOf(c.font->family)
+                  << "}, ";
             else
                 h << "std::nullopt, ";
             if (c.textColour)

@@ -210,10 +210,11 @@ HFONT Form1::font(const FontSpec &wanted)
     const HDC screen = GetDC(nullptr);
     const int height = -MulDiv(wanted.hundredthsOfPoint, GetDeviceCaps(screen, LOGPIXELSY), 7200);
     ReleaseDC(nullptr, screen);
+    const BYTE family = wanted.family == FontFamily::Serif ? FF_ROMAN : FF_SWISS;
     fonts.emplace_back(wanted, GdiObject(CreateFontW(
                                    height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                                    FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, wanted.face)));
+                                   DEFAULT_QUALITY, DEFAULT_PITCH | family, wanted.face)));
     return HFONT(fonts.back().second.get());
 }
 

@@ -9,6 +9,7 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <cwchar>
 
 using namespace win32test;
 
@@ -81,16 +82,17 @@ TEST_CASE("the window opens as laid out, centred, with force 0 shown")
     }
 }
 
-// A font of the window's design, as this system resolves it.
+// A font of the window's design, as this system resolves it: asked for as the window asks,
+// with the family of its face.
 struct Font {
-    Font(const wchar_t *face, int hundredthsOfPoint)
+    Font(const wchar_t *face, int hundredthsOfPoint, BYTE family)
     {
         const HDC screen = GetDC(nullptr);
         const int height = -MulDiv(hundredthsOfPoint, GetDeviceCaps(screen, LOGPIXELSY), 7200);
         ReleaseDC(nullptr, screen);
         handle = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, face);
+                             DEFAULT_PITCH | family, face);
     }
     explicit Font(HFONT stock) : handle(stock), owned(false) {}
     ~Font()
@@ -128,10 +130,64 @@ struct Font {
     bool owned = true;
 };
 
+// Sets a font replacement in the prefix's registry, as a user of Wine may have done, and takes
+// it out again.
+class FontReplacement {
+public:
+    FontReplacement(const wchar_t *face, const wchar_t *replacement) : face(face)
+    {
+        const DWORD bytes = DWORD((std::wcslen(replacement) + 1) * sizeof(wchar_t));
+        ok = RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                             nullptr) == ERROR_SUCCESS &&
+             RegSetValueExW(handle, face, 0, REG_SZ, reinterpret_cast<const BYTE *>(replacement),
+                            bytes) == ERROR_SUCCESS;
+    }
+    ~FontReplacement()
+    {
+        if (handle) {
+            RegDeleteValueW(handle, face);
+            RegCloseKey(handle);
+        }
+    }
+    FontReplacement(const FontReplacement &) = delete;
+    FontReplacement &operator=(const FontReplacement &) = delete;
+
+    static bool exists(const wchar_t *face)
+    {
+        return RegGetValueW(HKEY_CURRENT_USER, key, face, RRF_RT_ANY, nullptr, nullptr, nullptr) ==
+               ERROR_SUCCESS;
+    }
+
+    bool ok = false;
+
+private:
+    static constexpr const wchar_t *key = LR"(Software\Wine\Fonts\Replacements)";
+    const wchar_t *face;
+    HKEY handle = nullptr;
+};
+
+// A new prefix has no Times New Roman, and users of Wine often replace it by its metric twin.
+// The heading must look the same either way: in a serif face, not in the mapper's sans-serif
+// default. The face of another process's font cannot be asked for, so its pixels tell.
+TEST_CASE("the heading is the same with and without a replacement for Times New Roman")
+{
+    REQUIRE_FALSE(FontReplacement::exists(L"Times New Roman"));
+    Picture plain;
+    {
+        RunningProgram app(programFile());
+        plain = captureScreen(screenRect(app.control("Label1")));
+    }
+    FontReplacement replacement(L"Times New Roman", L"Liberation Serif");
+    REQUIRE(replacement.ok);
+    RunningProgram app(programFile());
+    CHECK((captureScreen(screenRect(app.control("Label1"))) == plain));
+}
+
 TEST_CASE("every text fits its box in the faces this system resolves")
 {
     RunningProgram app(programFile());
-    const Font valueFont(L"MS Sans Serif", 1200), headingFont(L"Times New Roman", 2175);
+    const Font valueFont(L"MS Sans Serif", 1200, FF_SWISS),
+        headingFont(L"Times New Roman", 2175, FF_ROMAN);
     const Font defaultFont(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
     const auto box = [](const char *name) { return expectedRect(expected::controlNamed(name)); };
 

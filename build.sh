@@ -12,6 +12,7 @@ packages=(
     libfreetype-dev                # glyph outlines for the banner lettering
     fonts-liberation2              # Liberation Serif and Sans for lettering and labels
     xvfb xauth openbox x11-utils xdotool   # tests on a real X server with a window manager
+    qt6-gtk-platformtheme          # tests the window under a GTK desktop's theme
     libx11-dev                     # the tests read the real window back through Xlib
     time libxdamage-dev            # start-up and peak memory in bench/figures.sh
     desktop-file-utils             # validates the desktop entry

@@ -88,20 +88,14 @@ class TestForm1 : public QObject {
     }
 
 private slots:
-    // Run as tst_form1_foreign_desktop, with Qt's options "-style windows -reverse": the
-    // desktop's large, wide font and dark colours are set here, before any window is built.
+    // Run as tst_form1_style_reverse, with Qt's options "-style windows -reverse": they must
+    // have taken effect before the first window is built.
     void initTestCase()
     {
-        if (qEnvironmentVariable("MERIVALD_TEST_DESKTOP") != u"foreign")
+        if (!qEnvironmentVariableIsSet("MERIVALD_TEST_STYLE_REVERSE"))
             return;
         QCOMPARE(QApplication::style()->name().toLower(), u"windows"_qs);
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
-        QApplication::setFont(QFont(u"DejaVu Sans"_qs, 14));
-        const QColor darkGrey(53, 53, 53);
-        QApplication::setPalette(QPalette(darkGrey, darkGrey));
-        // Taken over, this font would clip a frame caption.
-        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(u"Seegang nach Petersen"_qs) >
-                147);
     }
 
     void init() { showWindow(); }

@@ -244,6 +244,9 @@ class TestX11Window : public QObject {
         environment.insert(QStringLiteral("DISPLAY"), displayName);
         environment.remove(QStringLiteral("XAUTHORITY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // The program's default run is on a plain X server: no desktop's theme, no other style.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        environment.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
         return environment;
     }
 
@@ -479,8 +482,8 @@ class TestX11Window : public QObject {
     }
 
     // The program, started with its home and XDG folders pointing at empty folders of its own,
-    // and with the variables in extra.
-    void startProgram(const QProcessEnvironment &extra = {})
+    // and with the variables in extra and the command-line arguments given.
+    void startProgram(const QProcessEnvironment &extra = {}, const QStringList &arguments = {})
     {
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
@@ -503,7 +506,7 @@ class TestX11Window : public QObject {
             environment.insert(variable, extra.value(variable));
         program = std::make_unique<Child>();
         program->setProcessEnvironment(environment);
-        program->start(QStringLiteral(MERIVALD_PROGRAM), {});
+        program->start(QStringLiteral(MERIVALD_PROGRAM), arguments);
         QVERIFY2(program->waitForStarted(), qPrintable(program->errorString()));
         QVERIFY2(QTest::qWaitFor(
                      [this] {
@@ -513,6 +516,22 @@ class TestX11Window : public QObject {
                      20000) &&
                      window,
                  "the program's window never appeared");
+    }
+
+    // What a plain Qt program gets on the desktop of the program's run, with the same
+    // environment and the arguments given.
+    QString desktopOfPlainQtProgram(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = program->processEnvironment();
+        // GTK's accessibility bridge leaves two strings at the end; in a sanitizer build the
+        // report of them would stand in the test's output.
+        environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0"_qs);
+        Child plainProgram;
+        plainProgram.setProcessEnvironment(environment);
+        plainProgram.start(QStringLiteral(PLAIN_QT_PROGRAM), arguments);
+        if (!plainProgram.waitForFinished(20000))
+            return u"nothing, in 20 seconds"_qs;
+        return QString::fromUtf8(plainProgram.readAllStandardOutput().trimmed());
     }
 
     // Files the program left in its home and XDG folders.
@@ -747,6 +766,74 @@ private slots:
         pointAt(QPoint(4, 4), {});
         QVERIFY2(QTest::qWaitFor([&] { return screenshot(fields) == atFirstShow; }),
                  "force buttons or value fields differ from force 0 chosen by the user");
+    }
+
+    // On a foreign desktop the client area is the same as on a plain X server, pixel for pixel:
+    // under the GTK platform theme with a dark colour scheme and a large font, and under Qt's
+    // options for another style and right-to-left layout. A plain Qt program, run with the same
+    // environment and arguments, shows that each desktop is foreign indeed.
+    void ownLookOnForeignDesktop_data()
+    {
+        QTest::addColumn<QString>("gtkSettings");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("GTK theme, dark, 14 pt") << u"[Settings]\n"
+                                                   "gtk-theme-name=Adwaita-dark\n"
+                                                   "gtk-application-prefer-dark-theme=1\n"
+                                                   "gtk-font-name=DejaVu Sans 14\n"_qs
+                                                << QStringList();
+        QTest::newRow("-style windows -reverse")
+            << QString() << QStringList{u"-style"_qs, u"windows"_qs, u"-reverse"_qs};
+    }
+    void ownLookOnForeignDesktop()
+    {
+        QFETCH(QString, gtkSettings);
+        QFETCH(QStringList, arguments);
+        // Both runs start with the pointer off the window, so no control shows it hovering.
+        program.reset();
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        startProgram();
+        verifyBannerShown(0);
+        const QRect client(QPoint(), clientSize);
+        const QImage plain = screenshot(client);
+        const QString plainDesktop = desktopOfPlainQtProgram({});
+
+        QTemporaryDir config;
+        QProcessEnvironment desktop;
+        if (!gtkSettings.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath(u"gtk-3.0"_qs));
+            QFile settings(config.filePath(u"gtk-3.0/settings.ini"_qs));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(gtkSettings.toUtf8());
+            settings.close();
+            desktop.insert(u"QT_QPA_PLATFORMTHEME"_qs, u"gtk3"_qs);
+            desktop.insert(u"XDG_CONFIG_HOME"_qs, config.path());
+        }
+        program.reset();
+        startProgram(desktop, arguments);
+        const QString foreignDesktop = desktopOfPlainQtProgram(arguments);
+        qInfo("a plain Qt program gets %s here, %s on a plain X server", qPrintable(foreignDesktop),
+              qPrintable(plainDesktop));
+        QVERIFY2(foreignDesktop != plainDesktop, "the desktop is not foreign");
+
+        verifyBannerShown(0);
+        QImage shot;
+        if (QTest::qWaitFor([&] { return (shot = screenshot(client)) == plain; }))
+            return;
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != plain.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ, within %3 x %4 at %5, %6")
+                             .arg(differing)
+                             .arg(shot.width() * shot.height())
+                             .arg(where.width())
+                             .arg(where.height())
+                             .arg(where.x())
+                             .arg(where.y())));
     }
 
     // Both ways to end the program end it at once with status 0, after choices made with

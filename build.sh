@@ -10,7 +10,8 @@ packages=(
     cmake g++ make                 # the build
     qt6-base-dev qt6-qpa-plugins   # Qt 6 Widgets and its X11 platform plugin
     libfreetype-dev                # glyph outlines for the banner lettering
-    fonts-liberation2              # Liberation Serif and Sans for lettering and labels
+    fonts-liberation2              # Liberation Serif and Sans for the heading and labels
+    fonts-urw-base35               # Nimbus Roman for the banner lettering
     xvfb xauth openbox x11-utils xdotool   # tests on a real X server with a window manager
     qt6-gtk-platformtheme          # tests the window under a GTK desktop's theme
     libx11-dev                     # the tests read the real window back through Xlib

@@ -88,7 +88,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_forcechoice" -median "$runs" 2>/de
          /per iteration/ { printf "  %-46s %8.1f us\n", name, $1 * 1000 }'
 
 echo "Drawing every picture (draw_pictures: the thirteen banners, logo and icon, written out)"
-font=$(sed -n 's/^MERIVALD_LETTERING_FONT:FILEPATH=//p' "$build/CMakeCache.txt")
+font=$(sed -n 's/^MERIVALD_LETTERING_FACE:FILEPATH=//p' "$build/CMakeCache.txt")
 for ((run = 0; run < runs; ++run)); do
     start=$(date +%s%N)
     "$build/pictures/draw_pictures" "$font" "$scratch/pictures"

@@ -22,6 +22,24 @@ namespace {
 // every centre to stay on its side: any finer and no coverage in the names changes.
 constexpr double flatness = 1.0 / 65536;
 
+// The face sets the serif tips of F, L and M flush at one side bearing. The lettering moves the
+// F's and M's an eighth of a pixel further out, so that only their faint tips reach the column
+// before the one where the L begins.
+struct SideBearingFit {
+    char32_t letter;
+    double shift; // pixels, to the left where negative
+};
+constexpr std::array sideBearingFits{
+    SideBearingFit{U'F', -0.125},
+    SideBearingFit{U'M', -0.125},
+};
+
+double sideBearingFit(char32_t letter)
+{
+    const auto fit = std::ranges::find(sideBearingFits, letter, &SideBearingFit::letter);
+    return fit == sideBearingFits.end() ? 0 : fit->shift;
+}
+
 void check(FT_Error error, const char *what)
 {
     if (error)
@@ -169,7 +187,8 @@ Shape Lettering::shape(std::u32string_view text) const
     for (const char32_t c : text) {
         const FT_UInt glyph = FT_Get_Char_Index(face, c);
         check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE), "FT_Load_Glyph");
-        OutlineWalker(shape, letteringOrigin + pen * m_scale, m_scale).walk(face->glyph->outline);
+        OutlineWalker(shape, letteringOrigin + pen * m_scale + sideBearingFit(c), m_scale)
+            .walk(face->glyph->outline);
         pen += face->glyph->advance.x;
     }
     return shape;

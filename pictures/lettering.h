@@ -15,17 +15,17 @@ struct FT_FaceRec_;
 namespace pictures {
 
 // Where the name stands on the banner. The letters stand on the baseline y = 52 (row 51 is the
-// last full row); flat capitals 24.64 pixels tall top out at y = 27.36, so row 27 is three
-// quarters covered and the capitals sit centred in the 80 rows, while the ascenders of d, h, k
-// and l still end inside row 26. One left origin for all names, so the first ink column
-// depends only on the first letter: 8 for S, 7 for O, 6 (faint serif tips) for F, L and M.
-constexpr double letteringCapHeight = 24.64;
+// last full row); flat capitals 24.75 pixels tall top out at y = 27.25, so row 27 is three
+// quarters covered and the capitals sit centred in the 80 rows, while the ascenders of d, f, h,
+// k, l and ß end inside row 26. One left origin for all names, so the first ink column depends
+// only on the first letter: 8 for S, 7 for L and O, 6 (faint serif tips) for F and M.
+constexpr double letteringCapHeight = 24.75;
 constexpr double letteringBaseline = 52.0;
-constexpr double letteringOrigin = 5.75;
+constexpr double letteringOrigin = 6.5;
 
 class Lettering {
 public:
-    // Opens the face (Liberation Serif Regular); throws std::runtime_error when it cannot.
+    // Opens the face (Nimbus Roman Regular); throws std::runtime_error when it cannot.
     explicit Lettering(const std::filesystem::path &fontFile);
 
     // The outline of the text in banner pixel coordinates.

@@ -120,17 +120,19 @@ void TestLettering::inkBox()
                             .arg(inkRight)
                             .arg(inkTop)
                             .arg(inkBottom);
-    QVERIFY2(std::abs(inkLeft - left) <= 1 && std::abs(inkRight - right) <= 1 &&
-                 std::abs(inkTop - top) <= 1 && std::abs(inkBottom - bottom) <= 1,
-             qPrintable(box));
 
-    // Never into the gap before the arrow, below the g or above the tallest letters. The f and
-    // the ß of this face rise 0.4 pixel above its other ascenders, into row 25.
-    const std::u32string_view name = bannerStyles[force].name;
-    const bool risesHigher = name.find(U'f') != name.npos || name.find(U'ß') != name.npos;
-    QVERIFY2(inkRight <= 298, qPrintable(box));
-    QVERIFY2(inkBottom <= 60, qPrintable(box));
-    QVERIFY2(inkTop >= (risesHigher ? 25 : 26), qPrintable(box));
+    // Every pixel inside the box, the faintest included. The first column follows from the one
+    // origin and the first letter, the top and bottom rows from the rows of the letters, so
+    // they are exact; the last column follows from the face's widths, which may end a name
+    // one column short of the box, never beyond it.
+    QVERIFY2(inkLeft == left && inkTop == top && inkBottom == bottom, qPrintable(box));
+    QVERIFY2(inkRight <= right && inkRight >= right - 1, qPrintable(box));
+
+    // Where a name starts in column 6, only the faint tips of its serifs stand there.
+    if (left == 6)
+        for (int y = top; y <= bottom; ++y)
+            QVERIFY2(k.at(6, y) <= 4,
+                     qPrintable(QStringLiteral("k = %1 at (6, %2)").arg(k.at(6, y)).arg(y)));
 
     // Only the g of forces 1, 4 and 11 reaches below the overshoot row 52.
     QCOMPARE(k.inkInRows(53, 60), bottom > 52);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Merivald, then opens its window (./build.sh run), runs every
 # test (./build.sh test) or builds just the 32-bit Windows program (./build.sh windows).
-# Quick when nothing changed.
+# Quick when nothing changed. The tests run in stages, each to its end whatever the others did;
+# the summary names the stages that failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +20,8 @@ packages=(
     desktop-file-utils             # validates the desktop entry
     g++-mingw-w64-i686 binutils-mingw-w64-i686   # cross-builds the 32-bit Windows program
     wine wine32:i386               # runs it and its tests (needs the i386 architecture)
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64   # the 64-bit test build of it
+    wine64                         # runs that where the machine cannot run 32-bit programs
     fonts-wine                     # Wine's own faces: MS Sans Serif, Tahoma
     doctest-dev                    # the Windows test programs
 )
@@ -46,16 +49,37 @@ build() { # build directory, extra CMake options
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# The Windows program, cross-built in build-windows/ with the pictures the host build drew.
-build_windows() {
-    command -v i686-w64-mingw32-g++-win32 >/dev/null ||
-        { echo "i686-w64-mingw32-g++-win32 not found: install the Debian package g++-mingw-w64-i686" >&2; exit 1; }
-    command -v wine >/dev/null && dpkg-query -W wine32:i386 >/dev/null 2>&1 ||
-        { echo "Wine not found: install the Debian packages wine and wine32:i386" >&2; exit 1; }
-    [ -f build-windows/CMakeCache.txt ] ||
-        cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DMERIVALD_HOST_BUILD="$PWD/build"
-    cmake --build build-windows --parallel "$(nproc)"
+# A Windows build, cross-built with the pictures the host build drew.
+build_windows() { # build directory, toolchain file in cmake/
+    build "$1" -DCMAKE_TOOLCHAIN_FILE="cmake/$2" -DMERIVALD_HOST_BUILD="$PWD/build"
+}
+
+run_tests() { # build directory
+    local status=0
+    ctest --test-dir "$1" --output-on-failure || status=$?
+    # ctest shows only the name of a skipped test; the reason, once.
+    grep -h '^wine-run: skipped' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u || true
+    return "$status"
+}
+
+host_stage() {
+    build build
+    run_tests build
+}
+# The Windows program that users get, and its tests under 32-bit Wine.
+windows_stage() {
+    build_windows build-windows mingw-w64-i686.cmake
+    run_tests build-windows
+}
+# The same sources and tests for x86-64 under 64-bit Wine, which every machine here can run.
+windows64_stage() {
+    build_windows build-windows64 mingw-w64-x86_64.cmake
+    run_tests build-windows64
+}
+# The whole host suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitizer_stage() {
+    build build-asan -DMERIVALD_SANITIZE=ON
+    run_tests build-asan
 }
 
 case "${1:-}" in
@@ -68,20 +92,29 @@ run)
     exec build/window/qt/merivald
     ;;
 test)
-    build build
-    ctest --test-dir build --output-on-failure
-    # The Windows program and its tests, under Wine; the host build drew its pictures.
-    build_windows
-    ctest --test-dir build-windows --output-on-failure
-    # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-asan -DMERIVALD_SANITIZE=ON
-    ctest --test-dir build-asan --output-on-failure
+    stages=(host windows windows64 sanitizer)
+    failed=()
+    for stage in "${stages[@]}"; do
+        echo "build.sh: stage $stage"
+        # In a shell of its own, which the first failing command ends; errexit holds there only
+        # outside a condition, hence the status read afterwards.
+        set +e
+        (set -e; "${stage}_stage")
+        status=$?
+        set -e
+        ((status == 0)) || failed+=("$stage")
+    done
+    if ((${#failed[@]})); then
+        echo "build.sh: stages failed: ${failed[*]} (of ${stages[*]})" >&2
+        exit 1
+    fi
+    echo "build.sh: every stage passed: ${stages[*]}"
     ;;
 windows)
     # Only as much of the host build as the pictures need.
     [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build --parallel "$(nproc)" --target picture_files win32_definition
-    build_windows
+    build_windows build-windows mingw-w64-i686.cmake
     echo "$PWD/build-windows/window/win32/merivald.exe"
     ;;
 *)

@@ -98,6 +98,10 @@ printf '  draw_pictures %7.1f ms\n' "$(calc "$(median <"$scratch/draw.us") / 100
 
 [ -f "$windows/CMakeCache.txt" ] || exit 0
 command -v wine >/dev/null || { echo "figures.sh: install the Debian packages wine and wine32:i386" >&2; exit 1; }
+if ! probe=$(/usr/lib/wine/wine --version 2>&1); then
+    echo "figures.sh: no figures of merivald.exe: this machine cannot run 32-bit programs ($probe)" >&2
+    exit 0
+fi
 cmake --build "$windows" --target bench >/dev/null
 program=$windows/window/win32/merivald.exe
 bare=$windows/bench/win32/bare_window.exe
@@ -107,7 +111,8 @@ mkdir -m 700 "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir "$WINEPREFIX"
 wineserver -p
-wineboot -i >/dev/null 2>&1
+wineboot -i >"$scratch/wineboot.log" 2>&1 ||
+    { echo "figures.sh: making the Wine prefix (wineboot -i) failed:" >&2; cat "$scratch/wineboot.log" >&2; exit 1; }
 start() { # label, program
     wine "$windows/bench/win32/first_window.exe" "$2" | tr -d "\r" >>"$scratch/$1.wine.ms"
 }

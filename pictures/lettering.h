@@ -1,5 +1,6 @@
 // The force name lettered on every banner: one line of white serif text, its glyph outlines
-// taken unhinted from the font file and filled by the shared coverage rasteriser.
+// taken unhinted from the font file, placed on the banner's rows and origin (two letters'
+// side bearings fitted) and filled by the shared coverage rasteriser.
 #pragma once
 
 #include "image.h"

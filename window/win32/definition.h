@@ -21,7 +21,7 @@ struct FontSpec {
 };
 
 struct Place {
-    int left, top, width, height; // pixels, from the top-left corner of the container
+    int left, top, width, height; // pixels at 96 dots per inch, from the container's top left
 };
 
 struct ControlSpec {

@@ -89,7 +89,8 @@ int Form1::run(HINSTANCE instance, int showCommand)
         return 1;
 
     Form1 form(instance);
-    RECT outer{0, 0, windowSpec.clientWidth, windowSpec.clientHeight};
+    RECT outer{0, 0, form.resolution.x(windowSpec.clientWidth),
+               form.resolution.y(windowSpec.clientHeight)};
     AdjustWindowRectEx(&outer, windowStyle, FALSE, 0);
     if (!CreateWindowExW(0, windowClass, windowSpec.caption, windowStyle, CW_USEDEFAULT,
                          CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
@@ -155,8 +156,18 @@ void Form1::onCreate()
         DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
+Form1::Resolution Form1::Resolution::ofScreen()
+{
+    const HDC screen = GetDC(nullptr);
+    const Resolution resolution{GetDeviceCaps(screen, LOGPIXELSX),
+                                GetDeviceCaps(screen, LOGPIXELSY)};
+    ReleaseDC(nullptr, screen);
+    return resolution;
+}
+
 // The controls in the stored order, each in the window's client area at its container's
-// place plus its own; then the focus order is the tab order.
+// place plus its own; then the focus order is the tab order. An image box shows its picture
+// at the picture's own size whatever the resolution, so only its place is converted.
 void Form1::buildControls()
 {
     const HFONT defaultFont = HFONT(GetStockObject(DEFAULT_GUI_FONT));
@@ -171,10 +182,13 @@ void Form1::buildControls()
                                       return spec(id).kind == ControlKind::OptionButton &&
                                              spec(id).container == control.container;
                                   }) == control.id;
+        const bool picture = control.kind == ControlKind::ImageBox;
         const HWND child = CreateWindowExW(
             0, controlClass(control.kind), control.caption ? control.caption : L"",
-            controlStyle(control, firstOfGroup), left, top, control.place.width,
-            control.place.height, window, HMENU(INT_PTR(control.id)), instance, nullptr);
+            controlStyle(control, firstOfGroup), resolution.x(left), resolution.y(top),
+            picture ? control.place.width : resolution.x(control.place.width),
+            picture ? control.place.height : resolution.y(control.place.height), window,
+            HMENU(INT_PTR(control.id)), instance, nullptr);
         SendMessageW(child, WM_SETFONT, WPARAM(control.font ? font(*control.font) : defaultFont),
                      FALSE);
         if (control.picture) {
@@ -207,9 +221,7 @@ HFONT Form1::font(const FontSpec &wanted)
     };
     if (const auto found = std::ranges::find_if(fonts, same); found != fonts.end())
         return HFONT(found->second.get());
-    const HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(wanted.hundredthsOfPoint, GetDeviceCaps(screen, LOGPIXELSY), 7200);
-    ReleaseDC(nullptr, screen);
+    const int height = -MulDiv(wanted.hundredthsOfPoint, resolution.dpiY, 7200);
     const BYTE family = wanted.family == FontFamily::Serif ? FF_ROMAN : FF_SWISS;
     fonts.emplace_back(wanted, GdiObject(CreateFontW(
                                    height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,

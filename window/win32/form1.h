@@ -19,6 +19,16 @@ public:
     static int run(HINSTANCE instance, int showCommand);
 
 private:
+    // The screen's resolution. The window definition's places and sizes are pixels at 96 dots
+    // per inch; the window lays itself out at the resolution it is given, as its fonts, asked
+    // for in points, follow it too.
+    struct Resolution {
+        int dpiX, dpiY;
+        static Resolution ofScreen();
+        int x(int pixelsAt96) const { return MulDiv(pixelsAt96, dpiX, 96); }
+        int y(int pixelsAt96) const { return MulDiv(pixelsAt96, dpiY, 96); }
+    };
+
     explicit Form1(HINSTANCE instance) : instance(instance) {}
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -46,6 +56,7 @@ private:
     using GdiObject = std::unique_ptr<std::remove_pointer_t<HGDIOBJ>, GdiDeleter>;
 
     HINSTANCE instance;
+    const Resolution resolution = Resolution::ofScreen();
     HWND window = nullptr;
     // Where the keyboard focus was when the window lost the activation, to give it back.
     HWND focusWhenInactive = nullptr;

@@ -20,10 +20,11 @@ struct ControlLayout {
     std::u8string_view caption;   // as built; empty for image boxes
 };
 
-// Twips to pixels at 96 dots per inch, to the nearest pixel.
-constexpr int pixels(int twips)
+// Twips to pixels at a screen resolution in dots per inch, to the nearest pixel: a twip is
+// 1/1440 inch, so a pixel is 15 twips at 96, 12 at 120 and 10 at 144.
+constexpr int pixels(int twips, int dpi = 96)
 {
-    return (twips + 7) / 15;
+    return (twips * dpi + 720) / 1440;
 }
 
 // In creation order.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -82,22 +83,56 @@ inline RECT clientRect(HWND control)
     return r;
 }
 
-// An expected control's rectangle in the window's client area, in pixels.
-inline RECT expectedRect(const expected::ControlLayout &control)
+// The screen's resolution in dots per inch, as this process and the program it starts get
+// it from the prefix.
+inline int screenResolution()
 {
-    int left = expected::pixels(control.left), top = expected::pixels(control.top);
-    if (control.container != "Form1") {
-        const auto &frame = expected::controlNamed(control.container);
-        left += expected::pixels(frame.left);
-        top += expected::pixels(frame.top);
-    }
-    return {left, top, left + expected::pixels(control.width),
-            top + expected::pixels(control.height)};
+    static const int dpi = [] {
+        const HDC screen = GetDC(nullptr);
+        const int y = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return y;
+    }();
+    return dpi;
 }
 
-inline bool operator==(const RECT &a, const RECT &b)
+// An expected control's rectangle in the window's client area, in pixels at the screen's
+// resolution: its twips from the client area's corner, converted. An image box is as large as
+// its picture, which keeps its own size: 15 twips a pixel at any resolution.
+inline RECT expectedRect(const expected::ControlLayout &control)
 {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    const int dpi = screenResolution();
+    int left = control.left, top = control.top;
+    if (control.container != "Form1") {
+        const auto &frame = expected::controlNamed(control.container);
+        left += frame.left;
+        top += frame.top;
+    }
+    const int sizeDpi = control.kind == expected::Kind::ImageBox ? 96 : dpi;
+    const int x = expected::pixels(left, dpi), y = expected::pixels(top, dpi);
+    return {x, y, x + expected::pixels(control.width, sizeDpi),
+            y + expected::pixels(control.height, sizeDpi)};
+}
+
+// How far a place or size on the screen may lie from the twips converted to the nearest
+// pixel. At 96 dots per inch not at all. Elsewhere the toolkit converts from whole pixels:
+// the frames' 146.7 x 66.7 pixels are 147 x 67 before they are converted.
+inline int allowedOffset()
+{
+    return screenResolution() == 96 ? 0 : 1;
+}
+
+inline bool nearEnough(int shown, int wanted)
+{
+    return std::abs(shown - wanted) <= allowedOffset();
+}
+
+// A rectangle's place and size each within the allowed offset of the expected ones.
+inline bool nearEnough(const RECT &shown, const RECT &wanted)
+{
+    return nearEnough(shown.left, wanted.left) && nearEnough(shown.top, wanted.top) &&
+           nearEnough(shown.right - shown.left, wanted.right - wanted.left) &&
+           nearEnough(shown.bottom - shown.top, wanted.bottom - wanted.top);
 }
 
 // 0x00RRGGBB pixels, row by row from the top.
@@ -300,7 +335,7 @@ private:
     HWND findControl(const expected::ControlLayout &wanted) const
     {
         for (const HWND c : children) {
-            if (kindOf(c) == wanted.kind && clientRect(c) == expectedRect(wanted) &&
+            if (kindOf(c) == wanted.kind && nearEnough(clientRect(c), expectedRect(wanted)) &&
                 (wanted.kind != expected::Kind::OptionButton || text(c) == wide(wanted.caption)))
                 return c;
         }

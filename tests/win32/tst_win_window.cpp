@@ -9,11 +9,21 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <cstdint>
 #include <cwchar>
+#include <string>
+#include <string_view>
 
 using namespace win32test;
 
 namespace {
+
+// The resolution this run was started for (wine-run sets it in the prefix): the third
+// argument, 96 dots per inch without one.
+int wantedResolution()
+{
+    return testArguments().size() > 2 ? std::stoi(testArguments()[2]) : 96;
+}
 
 // The window shows force N: its button alone selected, its row, its banner on the screen.
 void requireShows(const RunningProgram &app, int force)
@@ -30,8 +40,11 @@ void requireShows(const RunningProgram &app, int force)
 
 } // namespace
 
-TEST_CASE("the window opens as laid out, centred, with force 0 shown")
+// The cases of the suite "resolution" also run at 120 and 144 dots per inch.
+TEST_CASE("the window opens as laid out, centred, with force 0 shown" *
+          doctest::test_suite("resolution"))
 {
+    REQUIRE(screenResolution() == wantedResolution());
     RunningProgram app(programFile());
 
     wchar_t title[64] = {};
@@ -47,8 +60,8 @@ TEST_CASE("the window opens as laid out, centred, with force 0 shown")
 
     RECT client;
     GetClientRect(app.window, &client);
-    CHECK(client.right == expected::pixels(expected::clientWidth));
-    CHECK(client.bottom == expected::pixels(expected::clientHeight));
+    CHECK(nearEnough(client.right, expected::pixels(expected::clientWidth, screenResolution())));
+    CHECK(nearEnough(client.bottom, expected::pixels(expected::clientHeight, screenResolution())));
 
     RECT outer, workArea;
     GetWindowRect(app.window, &outer);
@@ -73,6 +86,12 @@ TEST_CASE("the window opens as laid out, centred, with force 0 shown")
         }
         CHECK(utf8(text(app.control("Label2"))).find("1.00") != std::string::npos);
         CHECK(!text(app.control("Label8")).empty());
+    }
+
+    SUBCASE("the logo shows whole, at its own size, from its place's top-left corner")
+    {
+        CHECK((captureScreen(screenRect(app.control("Image1"))) ==
+               readBmp(pictureFolder() + L"/logo.bmp")));
     }
 
     SUBCASE("at first show the first force button has the focus and force 0 is shown")
@@ -130,6 +149,12 @@ struct Font {
     bool owned = true;
 };
 
+// The fonts the window's design stores, for the heading and the value labels.
+struct StoredFonts {
+    Font value{L"MS Sans Serif", 1200, FF_SWISS};
+    Font heading{L"Times New Roman", 2175, FF_ROMAN};
+};
+
 // Sets a font replacement in the prefix's registry, as a user of Wine may have done, and takes
 // it out again.
 class FontReplacement {
@@ -183,30 +208,36 @@ TEST_CASE("the heading is the same with and without a replacement for Times New 
     CHECK((captureScreen(screenRect(app.control("Label1"))) == plain));
 }
 
-TEST_CASE("every text fits its box in the faces this system resolves")
+TEST_CASE("every text fits its box in the faces this system resolves" *
+          doctest::test_suite("resolution"))
 {
+    REQUIRE(screenResolution() == wantedResolution());
     RunningProgram app(programFile());
-    const Font valueFont(L"MS Sans Serif", 1200, FF_SWISS),
-        headingFont(L"Times New Roman", 2175, FF_ROMAN);
+    const StoredFonts fonts;
     const Font defaultFont(HFONT(GetStockObject(DEFAULT_GUI_FONT)));
-    const auto box = [](const char *name) { return expectedRect(expected::controlNamed(name)); };
+    // The boxes as the program placed them, each found near its place in the design.
+    const auto box = [&](std::string_view name) {
+        const HWND control = app.control(name);
+        REQUIRE(control != nullptr);
+        return clientRect(control);
+    };
 
     for (int force = 0; force <= 12; ++force) {
         CAPTURE(force);
         const RECT description = box("Label3");
         const SIZE lines =
-            valueFont.measure(expectedRow(force)[0], description.right - description.left, true);
-        CHECK(lines.cy <= 3 * valueFont.lineHeight());
+            fonts.value.measure(expectedRow(force)[0], description.right - description.left, true);
+        CHECK(lines.cy <= 3 * fonts.value.lineHeight());
         CHECK(lines.cy <= description.bottom - description.top);
         for (std::size_t column = 1; column < valueLabels.size(); ++column) {
             CAPTURE(column);
             const RECT value = box(valueLabels[column]);
-            CHECK(valueFont.measure(expectedRow(force)[column], 0, false).cx <=
+            CHECK(fonts.value.measure(expectedRow(force)[column], 0, false).cx <=
                   value.right - value.left);
         }
     }
     const RECT heading = box("Label1");
-    const SIZE title = headingFont.measure(L"Quorvanek - Merivald", 0, false);
+    const SIZE title = fonts.heading.measure(L"Quorvanek - Merivald", 0, false);
     CHECK(title.cx <= heading.right - heading.left);
     CHECK(title.cy <= heading.bottom - heading.top);
 
@@ -215,7 +246,7 @@ TEST_CASE("every text fits its box in the faces this system resolves")
     const int radioMark = GetSystemMetrics(SM_CXMENUCHECK) + 4, frameCorners = 2 * 8;
     for (const auto &control : expected::layout) {
         CAPTURE(control.name);
-        const RECT place = expectedRect(control);
+        const RECT place = box(control.name);
         const int width = place.right - place.left;
         const std::wstring caption = text(app.control(control.name));
         const int captionWidth = defaultFont.measure(caption, 0, false).cx;
@@ -236,6 +267,52 @@ TEST_CASE("every text fits its box in the faces this system resolves")
         case expected::Kind::ImageBox:
             break;
         }
+    }
+}
+
+// What a label of the window's design shows in its box: its text set in the font, each line
+// centred and broken between words, dark blue on the dialog's face colour.
+Picture labelAsSet(const Font &font, const std::wstring &text, const RECT &box)
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    Picture picture{int(box.right - box.left), int(box.bottom - box.top), {}};
+    picture.pixels = paintedPixels(
+        picture.width, picture.height,
+        std::uint32_t(GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face)), [&](HDC dc) {
+            const HGDIOBJ old = SelectObject(dc, font.handle);
+            SetTextColor(dc, RGB(0, 0, 128));
+            SetBkMode(dc, TRANSPARENT);
+            RECT r{0, 0, picture.width, picture.height};
+            const int drawn = DrawTextW(dc, text.c_str(), int(text.size()), &r,
+                                        DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+            SelectObject(dc, old);
+            return drawn != 0;
+        });
+    return picture;
+}
+
+// The fonts follow the resolution: what the heading and the value labels show is their text
+// set in their font as this process resolves it at the same resolution.
+TEST_CASE("the heading and every force's values show in their fonts" *
+          doctest::test_suite("resolution"))
+{
+    REQUIRE(screenResolution() == wantedResolution());
+    RunningProgram app(programFile());
+    const StoredFonts fonts;
+    const auto checkShows = [&](std::string_view name, const Font &font, const std::wstring &text) {
+        CAPTURE(name);
+        const HWND label = app.control(name);
+        REQUIRE(label != nullptr);
+        const Picture wanted = labelAsSet(font, text, clientRect(label));
+        CHECK(waitUntil([&] { return captureScreen(screenRect(label)) == wanted; }, 2000));
+    };
+    checkShows("Label1", fonts.heading, L"Quorvanek - Merivald");
+    for (int force = 0; force <= 12; ++force) {
+        CAPTURE(force);
+        app.click(app.forceButton(force));
+        REQUIRE(waitUntil([&] { return app.shownRow() == expectedRow(force); }));
+        for (std::size_t column = 0; column < valueLabels.size(); ++column)
+            checkShows(valueLabels[column], fonts.value, expectedRow(force)[column]);
     }
 }
 

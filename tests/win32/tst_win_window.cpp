@@ -106,9 +106,7 @@ TEST_CASE("the window opens as laid out, centred, with force 0 shown" *
 struct Font {
     Font(const wchar_t *face, int hundredthsOfPoint, BYTE family)
     {
-        const HDC screen = GetDC(nullptr);
-        const int height = -MulDiv(hundredthsOfPoint, GetDeviceCaps(screen, LOGPIXELSY), 7200);
-        ReleaseDC(nullptr, screen);
+        const int height = -MulDiv(hundredthsOfPoint, screenResolution(), 7200);
         handle = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | family, face);
@@ -310,7 +308,7 @@ TEST_CASE("the heading and every force's values show in their fonts" *
     for (int force = 0; force <= 12; ++force) {
         CAPTURE(force);
         app.click(app.forceButton(force));
-        REQUIRE(waitUntil([&] { return app.shownRow() == expectedRow(force); }));
+        requireShows(app, force);
         for (std::size_t column = 0; column < valueLabels.size(); ++column)
             checkShows(valueLabels[column], fonts.value, expectedRow(force)[column]);
     }

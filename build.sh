@@ -14,6 +14,7 @@ packages=(
     fonts-liberation2              # Liberation Serif and Sans for the heading and labels
     fonts-urw-base35               # Nimbus Roman for the banner lettering
     xvfb xauth openbox x11-utils xdotool   # tests on a real X server with a window manager
+    dbus-daemon                    # and with a session bus of their own
     qt6-gtk-platformtheme          # tests the window under a GTK desktop's theme
     libx11-dev                     # the tests read the real window back through Xlib
     time libxdamage-dev            # start-up and peak memory in bench/figures.sh

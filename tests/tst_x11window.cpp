@@ -1,10 +1,12 @@
 // The real program on a real X server under a real window manager: what the window manager
 // makes of the window, what reaches the screen, real mouse and keyboard input, and the two
-// ways to end the program. Starts Xvfb and openbox, runs merivald with an empty home, reads
-// the window back through Xlib and drives it with xdotool (XTEST), as a user would. Each way
-// to resize the window is first shown to resize a plain window of the test's own.
+// ways to end the program. Starts Xvfb, a session bus and openbox, runs merivald with an empty
+// home, reads the window back through Xlib and drives it with xdotool (XTEST), as a user would.
+// Each way to resize the window is first shown to resize a plain window of the test's own.
 #include "picturefiles.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
@@ -21,6 +23,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+
+#include <signal.h>
 
 namespace {
 
@@ -86,6 +90,9 @@ class TestX11Window : public QObject {
 
     QTemporaryDir scratch;
     Child server;
+    // The display's session bus: every program started here talks to it and to no other.
+    Child bus;
+    QString busAddress;
     Child windowManager;
     std::unique_ptr<Display, DisplayCloser> display;
     QString displayName;
@@ -247,6 +254,10 @@ class TestX11Window : public QObject {
         // The program's default run is on a plain X server: no desktop's theme, no other style.
         environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
         environment.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
+        // The display's own session bus, never a desktop's, and no accessibility bus of a
+        // desktop's, which Qt would join directly.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
         return environment;
     }
 
@@ -481,6 +492,79 @@ class TestX11Window : public QObject {
             20000);
     }
 
+    // A session bus daemon for the test's display, listening in folder, with its home and XDG
+    // folders there too: the services it starts on demand, such as the accessibility bus, write
+    // there and show on this display only. Returns its address; fails the test if it gives none.
+    // Its log of the services it starts goes to a file there, shown only if it fails.
+    QString startSessionBus(Child &daemon, const QString &folder) const
+    {
+        QProcessEnvironment environment = this->environment();
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                                     "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(QString::fromLatin1(variable), folder);
+        daemon.setProcessEnvironment(environment);
+        const QString log = folder + u"/dbus-daemon.log"_qs;
+        daemon.setProcessChannelMode(QProcess::SeparateChannels);
+        daemon.setStandardErrorFile(log);
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address"),
+                      u"--address=unix:dir="_qs + folder});
+        QString address;
+        if (QTest::qWaitFor(
+                [&] { return daemon.canReadLine() || daemon.state() == QProcess::NotRunning; },
+                20000))
+            address = QString::fromUtf8(daemon.readLine().trimmed());
+        if (address.isEmpty()) {
+            QFile output(log);
+            output.open(QIODevice::ReadOnly);
+            QTest::qFail(qPrintable(u"dbus-daemon gave no address: "_qs + daemon.errorString() +
+                                    u"; "_qs + QString::fromUtf8(output.readAll())),
+                         __FILE__, __LINE__);
+        }
+        return address;
+    }
+
+    // The process ids of the clients of the bus at address.
+    static QList<uint> busClients(const QString &address)
+    {
+        const QString name = u"bus clients "_qs + address;
+        QList<uint> clients;
+        {
+            const QDBusConnection connection = QDBusConnection::connectToBus(address, name);
+            if (QDBusConnectionInterface *bus = connection.interface())
+                for (const QString &client : bus->registeredServiceNames().value())
+                    if (client.startsWith(u':'))
+                        clients << bus->servicePid(client).value();
+        }
+        QDBusConnection::disconnectFromBus(name);
+        return clients;
+    }
+
+    // Processes that carry the test's display in their environment: what the test started, and
+    // what those started in turn, such as a bus launched for the display.
+    QStringList processesOnDisplay() const
+    {
+        const QByteArray mark = "DISPLAY=" + displayName.toLatin1();
+        QStringList found;
+        for (const QString &pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+            bool isNumber = false;
+            const qint64 id = pid.toLongLong(&isNumber);
+            if (!isNumber || id == QCoreApplication::applicationPid() || id == server.processId())
+                continue;
+            QFile environ(u"/proc/"_qs + pid + u"/environ"_qs);
+            if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(mark))
+                continue;
+            QFile name(u"/proc/"_qs + pid + u"/comm"_qs);
+            found << pid + u' ' +
+                         (name.open(QIODevice::ReadOnly)
+                              ? QString::fromUtf8(name.readAll().trimmed())
+                              : QString());
+        }
+        return found;
+    }
+
     // The program, started with its home and XDG folders pointing at empty folders of its own,
     // and with the variables in extra and the command-line arguments given.
     void startProgram(const QProcessEnvironment &extra = {}, const QStringList &arguments = {})
@@ -552,8 +636,10 @@ class TestX11Window : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const auto &[tool, package] :
-             {std::pair{"Xvfb", "xvfb"}, {"openbox", "openbox"}, {"xdotool", "xdotool"}})
+        for (const auto &[tool, package] : {std::pair{"Xvfb", "xvfb"},
+                                            {"dbus-daemon", "dbus-daemon"},
+                                            {"openbox", "openbox"},
+                                            {"xdotool", "xdotool"}})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QFAIL(
                     qPrintable(QStringLiteral("%1 is missing: install the Debian package %2")
@@ -579,7 +665,31 @@ private slots:
                                     0, 0);
         XSelectInput(display.get(), probe, PropertyChangeMask);
 
+        const QString busFolder = scratch.filePath(u"bus"_qs);
+        QVERIFY(QDir().mkdir(busFolder));
+        busAddress = startSessionBus(bus, busFolder);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(startWindowManager());
+    }
+
+    // Nothing started for the display outlives the test: once the window manager and the bus
+    // are ended, no process is left that carries the display.
+    void cleanupTestCase()
+    {
+        if (displayName.isEmpty())
+            return;
+        for (Child *child : {&windowManager, &bus})
+            if (child->state() != QProcess::NotRunning) {
+                child->terminate();
+                QVERIFY(child->waitForFinished(10000));
+            }
+        QStringList left;
+        if (QTest::qWaitFor([&] { return (left = processesOnDisplay()).isEmpty(); }, 10000))
+            return;
+        for (const QString &process : left)
+            ::kill(pid_t(process.section(u' ', 0, 0).toLongLong()), SIGKILL);
+        QFAIL(qPrintable(u"still running for the display: "_qs + left.join(u", ")));
     }
 
     void init() { startProgram(); }
@@ -834,6 +944,50 @@ private slots:
                              .arg(where.height())
                              .arg(where.x())
                              .arg(where.y())));
+    }
+
+    // The program talks to the display's session bus and to no other: not to a desktop's
+    // session or accessibility bus in the environment the test runs in, and not to a bus that
+    // the D-Bus library would launch for the display where none is named.
+    void sessionBusOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("desktopBus");
+        QTest::newRow("no bus around the test") << false;
+        QTest::newRow("a desktop's bus around the test") << true;
+    }
+    void sessionBusOfItsOwn()
+    {
+        QFETCH(bool, desktopBus);
+        program.reset();
+        QTemporaryDir desktopFolder;
+        Child desktop;
+        QString desktopAddress;
+        const QProcessEnvironment around = QProcessEnvironment::systemEnvironment();
+        const auto restore = qScopeGuard([&] {
+            for (const char *variable : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"})
+                if (around.contains(QString::fromLatin1(variable)))
+                    qputenv(variable, around.value(QString::fromLatin1(variable)).toUtf8());
+                else
+                    qunsetenv(variable);
+        });
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        if (desktopBus) {
+            desktopAddress = startSessionBus(desktop, desktopFolder.path());
+            if (QTest::currentTestFailed())
+                return;
+            qputenv("DBUS_SESSION_BUS_ADDRESS", desktopAddress.toUtf8());
+            qputenv("AT_SPI_BUS_ADDRESS", desktopAddress.toUtf8());
+        }
+        startProgram();
+        verifyBannerShown(0);
+
+        const uint id = uint(program->processId());
+        const bool onDisplayBus =
+            QTest::qWaitFor([&] { return busClients(busAddress).contains(id); });
+        QVERIFY2(!desktopBus || !busClients(desktopAddress).contains(id),
+                 "the program is a client of the desktop's bus");
+        QVERIFY2(onDisplayBus, "the program is no client of the display's session bus");
     }
 
     // Both ways to end the program end it at once with status 0, after choices made with

@@ -9,8 +9,8 @@
 # Usage: bench/figures.sh [build folder] [runs] [Windows build folder]
 #   (defaults: build, 15, build-windows; the Windows part is left out when that folder has no
 #   build: ./build.sh windows makes it)
-# Needs what ./build.sh installs; runs its own X server (Xvfb, no window manager) and its own
-# Wine prefix.
+# Needs what ./build.sh installs; runs its own X server (Xvfb, no window manager) with a session
+# bus of its own, and its own Wine prefix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -18,17 +18,20 @@ runs=${2:-15}
 windows=${3:-build-windows}
 ((runs >= 10)) || { echo "figures.sh: take at least ten runs" >&2; exit 2; }
 
-for tool in Xvfb:xvfb /usr/bin/time:time; do
+for tool in Xvfb:xvfb dbus-daemon:dbus-daemon /usr/bin/time:time; do
     command -v "${tool%%:*}" >/dev/null || { echo "figures.sh: install the Debian package ${tool#*:}" >&2; exit 1; }
 done
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target bench >/dev/null
 
 scratch=$(mktemp -d)
-server=
+server= bus=
 finish() {
     [ ! -d "$scratch/wine" ] || WINEPREFIX=$scratch/wine wineserver -k 2>/dev/null || true
-    [ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; }
+    for process in $bus $server; do
+        kill "$process" 2>/dev/null
+        wait "$process" 2>/dev/null || true
+    done
     rm -rf "$scratch"
 }
 trap finish EXIT
@@ -40,6 +43,17 @@ server=$!
 read -r -t 20 number <"$scratch/display"
 export DISPLAY=:$number QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
 unset WAYLAND_DISPLAY
+
+# The display's session bus, as a desktop gives its programs, with its folders in the scratch
+# folder; not a desktop's bus, nor one that the D-Bus library would launch for the display.
+mkdir "$scratch/bus"
+mkfifo "$scratch/bus/address"
+HOME=$scratch/bus XDG_RUNTIME_DIR=$scratch/bus dbus-daemon --session --nofork --nopidfile \
+    --address="unix:dir=$scratch/bus" --print-address=3 3>"$scratch/bus/address" 2>/dev/null &
+bus=$!
+read -r -t 20 DBUS_SESSION_BUS_ADDRESS <"$scratch/bus/address"
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS
 
 calc() { awk "BEGIN { print $1 }"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -59,6 +59,26 @@ int recordXError(Display *, XErrorEvent *event)
     return 0;
 }
 
+// Points the home and XDG folders in a process's environment at folders of their own inside
+// folder, made here: home, config, cache, data, state and runtime, the last the owner's alone as
+// the XDG specification asks. False if one cannot be made.
+bool giveOwnHome(QProcessEnvironment &environment, const QString &folder)
+{
+    for (const auto &[variable, name] : {std::pair{"HOME", "home"},
+                                         {"XDG_CONFIG_HOME", "config"},
+                                         {"XDG_CACHE_HOME", "cache"},
+                                         {"XDG_DATA_HOME", "data"},
+                                         {"XDG_STATE_HOME", "state"},
+                                         {"XDG_RUNTIME_DIR", "runtime"}}) {
+        const QString path = folder + u'/' + QString::fromLatin1(name);
+        if (!QDir().mkpath(path))
+            return false;
+        environment.insert(QString::fromLatin1(variable), path);
+    }
+    return QFile::setPermissions(folder + u"/runtime"_qs,
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 struct DisplayCloser {
     void operator()(Display *display) const { XCloseDisplay(display); }
 };
@@ -479,9 +499,8 @@ class TestX11Window : public QObject {
         XDeleteProperty(display.get(), DefaultRootWindow(display.get()),
                         atom("_NET_SUPPORTING_WM_CHECK"));
         QProcessEnvironment environment = this->environment();
-        environment.insert(QStringLiteral("HOME"), scratch.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.path());
+        if (!giveOwnHome(environment, scratch.filePath(u"openbox"_qs)))
+            return false;
         windowManager.setProcessEnvironment(environment);
         windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         return QTest::qWaitFor(
@@ -493,16 +512,17 @@ class TestX11Window : public QObject {
     }
 
     // A session bus daemon for the test's display, listening in folder, with its home and XDG
-    // folders there too: the services it starts on demand, such as the accessibility bus, write
-    // there and show on this display only. Returns its address; fails the test if it gives none.
-    // Its log of the services it starts goes to a file there, shown only if it fails.
+    // folders in there too: the services it starts on demand, such as the accessibility bus,
+    // write there and show on this display only. Returns its address; fails the test if it gives
+    // none. Its log of the services it starts goes to a file there, shown only if it fails.
     QString startSessionBus(Child &daemon, const QString &folder) const
     {
         QProcessEnvironment environment = this->environment();
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
-                                     "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(QString::fromLatin1(variable), folder);
+        if (!giveOwnHome(environment, folder)) {
+            QTest::qFail("cannot make the bus's home folders", __FILE__, __LINE__);
+            return {};
+        }
         daemon.setProcessEnvironment(environment);
         const QString log = folder + u"/dbus-daemon.log"_qs;
         daemon.setProcessChannelMode(QProcess::SeparateChannels);
@@ -573,18 +593,7 @@ class TestX11Window : public QObject {
         QVERIFY(home->isValid());
         QProcessEnvironment environment = this->environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        for (const auto &[variable, folder] : {std::pair{"HOME", "home"},
-                                               {"XDG_CONFIG_HOME", "config"},
-                                               {"XDG_CACHE_HOME", "cache"},
-                                               {"XDG_DATA_HOME", "data"},
-                                               {"XDG_STATE_HOME", "state"},
-                                               {"XDG_RUNTIME_DIR", "runtime"}}) {
-            const QString path = home->filePath(QString::fromLatin1(folder));
-            QVERIFY(QDir().mkdir(path));
-            environment.insert(QString::fromLatin1(variable), path);
-        }
-        QFile::setPermissions(home->filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(giveOwnHome(environment, home->path()));
 
         for (const QString &variable : extra.keys())
             environment.insert(variable, extra.value(variable));
